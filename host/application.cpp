@@ -1,0 +1,30 @@
+#include "application.h"
+
+#include "default_font.h"
+#include "program_title.h"
+
+#include <QApplication>
+#include <QString>
+
+namespace host {
+
+struct Application::Impl {
+    QApplication app;
+    Impl(int& argc, char** argv) : app(argc, argv) {}
+};
+
+Application::Application(int& argc, char** argv, std::u16string title)
+{
+    // The application name follows the program's title, and with it the
+    // desktop's notion of which program a window belongs to.
+    QApplication::setApplicationName(QString::fromStdU16String(title));
+    impl_ = std::make_unique<Impl>(argc, argv);
+    QApplication::setFont(defaultFont());
+    setProgramTitle(std::move(title));
+}
+
+Application::~Application() = default;
+
+int Application::exec() { return impl_->app.exec(); }
+
+}  // namespace host

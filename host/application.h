@@ -1,0 +1,59 @@
+#pragma once
+// Starting a program: the host creates the program's one form, binds its
+// handlers by name, raises Load, shows the window and delivers events until
+// the window is closed.
+//
+//   int main(int argc, char** argv) { return host::run<Form1>(argc, argv, u"カレンダー"); }
+//
+// The form class F derives from host::Form and provides
+//   static const host::Handlers<F> handlers;   // name -> member function
+
+#include "dispatch.h"
+#include "form.h"
+#include "handlers.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace host {
+
+class Application {
+public:
+    // `title` is the program's title: message boxes carry it.
+    Application(int& argc, char** argv, std::u16string title);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Delivers events until the last window closes; the exit status.
+    int exec();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Creates form F, binds its handlers, raises Load and shows its window.
+template <class F>
+std::unique_ptr<F> start()
+{
+    auto form = std::make_unique<F>();
+    std::map<std::string_view, Handler> handlers;
+    for (const auto& [name, member] : F::handlers)
+        handlers.emplace(name, bindHandler(*form, member));
+    form->connect(handlers);
+    form->open();
+    return form;
+}
+
+template <class F>
+int run(int argc, char** argv, std::u16string title)
+{
+    Application application(argc, argv, std::move(title));
+    std::unique_ptr<F> form;
+    dispatch([&] { form = start<F>(); });
+    return application.exec();
+}
+
+}  // namespace host

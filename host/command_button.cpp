@@ -1,0 +1,36 @@
+#include "command_button.h"
+
+#include "dispatch.h"
+
+#include <QPushButton>
+
+namespace host {
+
+CommandButton::CommandButton(const ControlRow& row, const Container& container)
+    : Control(std::string(row.name), new QPushButton(container.innerWidget()), &container, row.left, row.top,
+              row.width, row.height),
+      button_(static_cast<QPushButton*>(widget()))
+{
+    setCaption(Text(row.caption));
+    button_->setAutoDefault(false);
+    QObject::connect(button_, &QPushButton::clicked, button_, [this] { dispatch(click_); });
+    place();
+}
+
+Text CommandButton::Caption() const { return button_->text().toStdU16String(); }
+
+void CommandButton::setCaption(const Text& caption)
+{
+    button_->setText(QString::fromStdU16String(caption));
+    button_->setAccessibleName(button_->text());
+}
+
+bool CommandButton::bindEvent(std::string_view event, const Handler& handler)
+{
+    if (event != "Click" || !std::holds_alternative<Action>(handler))
+        return false;
+    click_ = std::get<Action>(handler);
+    return true;
+}
+
+}  // namespace host

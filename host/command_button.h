@@ -1,0 +1,26 @@
+#pragma once
+// A push button with a caption; raises Click.
+
+#include "control.h"
+#include "layout.h"
+#include "text.h"
+
+class QPushButton;
+
+namespace host {
+
+class CommandButton : public Control {
+public:
+    CommandButton(const ControlRow& row, const Container& container);
+
+    Text Caption() const;
+    void setCaption(const Text& caption);
+
+    bool bindEvent(std::string_view event, const Handler& handler) override;
+
+private:
+    QPushButton* button_;
+    Action click_;
+};
+
+}  // namespace host

@@ -1,0 +1,17 @@
+#pragma once
+// What holds controls: the form, and picture boxes.
+
+class QWidget;
+
+namespace host {
+
+class Container {
+public:
+    virtual ~Container() = default;
+    // Units of the inner coordinates per logical pixel: 15 for twips.
+    virtual double unitsPerPixel() const = 0;
+    // The widget whose top left corner is the inner origin.
+    virtual QWidget* innerWidget() const = 0;
+};
+
+}  // namespace host

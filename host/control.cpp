@@ -1,0 +1,77 @@
+#include "control.h"
+
+#include "runtime_error.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <cmath>
+
+namespace host {
+
+Control::Control(std::string name, QWidget* widget, const Container* container, float left, float top, float width,
+                 float height)
+    : name_(std::move(name)), widget_(widget), container_(container), left_(left), top_(top), width_(width),
+      height_(height)
+{
+    widget_->setObjectName(QString::fromStdString(name_));
+}
+
+Control::~Control() = default;
+
+void Control::setLeft(float value) { Move(value, top_, width_, height_); }
+void Control::setTop(float value) { Move(left_, value, width_, height_); }
+void Control::setWidth(float value) { Move(left_, top_, value, height_); }
+void Control::setHeight(float value) { Move(left_, top_, width_, value); }
+
+void Control::Move(float left, float top, float width, float height)
+{
+    if (width < 0 || height < 0)
+        throw errors::invalidCall();
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    place();
+}
+
+void Control::place()
+{
+    // Both edges are rounded, so neighbouring controls that share an edge in
+    // units share it in pixels too.
+    const double unit = container_->unitsPerPixel();
+    auto pixel = [unit](double v) { return int(std::lround(v / unit)); };
+    const int x0 = pixel(left_), y0 = pixel(top_);
+    const int x1 = pixel(double(left_) + width_), y1 = pixel(double(top_) + height_);
+    widget_->setGeometry(x0, y0, x1 - x0, y1 - y0);
+}
+
+bool Control::Visible() const { return !widget_->isHidden(); }
+void Control::setVisible(bool visible) { widget_->setVisible(visible); }
+
+void Control::ZOrder(Int16 position)
+{
+    if (position == 0)
+        widget_->raise();
+    else
+        widget_->lower();
+}
+
+double Control::member(std::string_view name) const
+{
+    if (name == "Left")
+        return left_;
+    if (name == "Top")
+        return top_;
+    if (name == "Width")
+        return width_;
+    if (name == "Height")
+        return height_;
+    if (name == "Visible")
+        return Visible() ? True.value() : False.value();
+    throw errors::memberNotFound(QString::fromUtf8(name.data(), qsizetype(name.size())).toStdU16String());
+}
+
+bool Control::bindEvent(std::string_view, const Handler&) { return false; }
+
+}  // namespace host

@@ -1,0 +1,68 @@
+#pragma once
+// The members every control shares: its name, its outer box in the
+// container's scale units, visibility and stacking.
+
+#include "container.h"
+#include "handlers.h"
+#include "numeric.h"
+
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+namespace host {
+
+class Control {
+public:
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& name() const { return name_; }
+
+    // The outer box, in the container's units, from its inner top left corner.
+    float Left() const { return left_; }
+    float Top() const { return top_; }
+    float Width() const { return width_; }
+    float Height() const { return height_; }
+    void setLeft(float value);
+    void setTop(float value);
+    void setWidth(float value);
+    void setHeight(float value);
+    void Move(float left, float top, float width, float height);
+
+    bool Visible() const;
+    void setVisible(bool visible);
+
+    // 0 brings the control in front of its siblings, 1 sends it behind them.
+    void ZOrder(Int16 position = 0);
+
+    // A member read by its name at run time ("Left", "ScaleWidth", "hdc", ...),
+    // for callers holding a generic reference. An unknown name is a run-time
+    // error.
+    virtual double member(std::string_view name) const;
+
+    // Attaches the handler of `event`; false when this class has no such
+    // event or the handler's signature does not fit it.
+    virtual bool bindEvent(std::string_view event, const Handler& handler);
+
+    // The widget behind the control, for the host and for tests.
+    QWidget* widget() const { return widget_; }
+
+protected:
+    Control(std::string name, QWidget* widget, const Container* container, float left, float top, float width, float height);
+
+    // Places the widget anew from the box; derived classes call it once
+    // their widget is ready, and again when the container's scale changes.
+    virtual void place();
+    const Container* container() const { return container_; }
+
+private:
+    std::string name_;
+    QWidget* widget_;
+    const Container* container_;
+    float left_, top_, width_, height_;
+};
+
+}  // namespace host

@@ -1,0 +1,193 @@
+#include "form.h"
+
+#include "command_button.h"
+#include "default_font.h"
+#include "dispatch.h"
+#include "label.h"
+#include "picture_box.h"
+#include "scroll_bar.h"
+#include "shape.h"
+#include "units.h"
+#include "widgets/form_window.h"
+
+#include <QFontMetricsF>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+
+namespace host {
+
+namespace {
+
+RuntimeError layoutError(const std::u16string& what)
+{
+    return RuntimeError(5, u"レイアウト表が不正です: " + what);
+}
+
+Text textOf(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())).toStdU16String(); }
+
+int pixels(float twips) { return int(std::lround(units::toPixels(twips))); }
+
+std::unique_ptr<Control> makeControl(const ControlRow& row, const Container& container)
+{
+    switch (row.kind) {
+    case ControlClass::CommandButton:
+        return std::make_unique<CommandButton>(row, container);
+    case ControlClass::Label:
+        return std::make_unique<Label>(row, container);
+    case ControlClass::PictureBox:
+        return std::make_unique<PictureBox>(row, container);
+    case ControlClass::Shape:
+        return std::make_unique<Shape>(row, container);
+    case ControlClass::HScrollBar:
+    case ControlClass::VScrollBar:
+        return std::make_unique<ScrollBar>(row, container);
+    case ControlClass::Form:
+        break;
+    }
+    throw layoutError(u"フォームは先頭の行だけです: " + textOf(row.name));
+}
+
+}  // namespace
+
+Form::Form(const Layout& layout) : layout_(layout)
+{
+    if (layout.empty() || layout.front().kind != ControlClass::Form)
+        throw layoutError(u"先頭の行はフォームです");
+    const ControlRow& self = layout.front();
+    if (!std::isfinite(self.width) || !std::isfinite(self.height) || self.width < 0 || self.height < 0 ||
+        self.width > 1e6f || self.height > 1e6f)
+        throw layoutError(u"フォームの大きさ");
+    window_ = std::make_unique<FormWindow>(FormWindow::Listener{
+        .resized = [this] { raiseResize(); },
+        .needsPaint = [this] { raisePaint(); },
+        .closing = [this](bool& accept) { close(accept); },
+    });
+    window_->setObjectName(QString::fromUtf8(self.name.data(), qsizetype(self.name.size())));
+    window_->setFont(defaultFont());
+    window_->setWindowTitle(QString::fromStdU16String(Text(self.caption)));
+    window_->resize(pixels(self.width), pixels(self.height));
+
+    for (size_t i = 1; i < layout.size(); ++i) {
+        const ControlRow& row = layout[i];
+        if (row.name.empty() || row.name == self.name || find(row.name))
+            throw layoutError(u"名前が重複しているか空です: " + textOf(row.name));
+        if (!std::isfinite(row.left) || !std::isfinite(row.top) || !std::isfinite(row.width) ||
+            !std::isfinite(row.height) || row.width < 0 || row.height < 0)
+            throw layoutError(u"位置か大きさが不正です: " + textOf(row.name));
+        const Container* container = this;
+        if (!row.container.empty() && row.container != self.name) {
+            container = dynamic_cast<PictureBox*>(find(row.container));
+            if (!container)
+                throw layoutError(u"コンテナがありません: " + textOf(row.container));
+        }
+        controls_.push_back(makeControl(row, *container));
+    }
+
+    // The tab order follows the tab indexes of the table.
+    std::vector<std::pair<int, QWidget*>> order;
+    for (size_t i = 1; i < layout.size(); ++i)
+        if (layout[i].tabIndex >= 0 && controls_[i - 1]->widget()->focusPolicy() != Qt::NoFocus)
+            order.emplace_back(layout[i].tabIndex, controls_[i - 1]->widget());
+    std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1].second, order[i].second);
+    if (!order.empty())
+        order.front().second->setFocus();
+}
+
+Form::~Form() = default;
+
+Control* Form::find(std::string_view name) const
+{
+    for (const auto& control : controls_)
+        if (control->name() == name)
+            return control.get();
+    return nullptr;
+}
+
+void Form::connect(const std::map<std::string_view, Handler>& handlers)
+{
+    for (size_t i = 0; i < layout_.size(); ++i) {
+        for (const EventBinding& binding : layout_[i].events) {
+            const auto it = handlers.find(binding.handler);
+            if (it == handlers.end())
+                throw layoutError(u"ハンドラがありません: " + textOf(binding.handler));
+            bool bound = false;
+            if (i == 0) {
+                const Handler& h = it->second;
+                const bool action = std::holds_alternative<Action>(h);
+                Action* slot = binding.event == "Load"     ? &load_
+                               : binding.event == "Paint"  ? &paint_
+                               : binding.event == "Resize" ? &resize_
+                                                           : nullptr;
+                if (slot && action) {
+                    *slot = std::get<Action>(h);
+                    bound = true;
+                } else if (binding.event == "Unload" && std::holds_alternative<UnloadAction>(h)) {
+                    unload_ = std::get<UnloadAction>(h);
+                    bound = true;
+                }
+            } else {
+                bound = controls_[i - 1]->bindEvent(binding.event, it->second);
+            }
+            if (!bound)
+                throw layoutError(u"イベントとハンドラが合いません: " + textOf(binding.event) + u" / " +
+                                  textOf(binding.handler));
+        }
+    }
+}
+
+void Form::open()
+{
+    if (load_)
+        load_();
+    open_ = true;
+    window_->show();
+}
+
+void Form::raisePaint()
+{
+    if (open_ && window_->isVisible() && !window_->isMinimized())
+        dispatch(paint_);
+}
+
+void Form::raiseResize()
+{
+    if (open_)
+        dispatch(resize_);
+}
+
+void Form::close(bool& accept)
+{
+    Int16 cancel = 0;
+    if (unload_)
+        dispatch([&] { unload_(cancel); });
+    accept = cancel == 0;
+}
+
+Text Form::Caption() const { return window_->windowTitle().toStdU16String(); }
+void Form::setCaption(const Text& caption) { window_->setWindowTitle(QString::fromStdU16String(caption)); }
+
+float Form::Width() const { return float(units::toTwips(window_->outerWidth())); }
+float Form::Height() const { return float(units::toTwips(window_->outerHeight())); }
+float Form::ScaleWidth() const { return float(units::toTwips(window_->width())); }
+float Form::ScaleHeight() const { return float(units::toTwips(window_->height())); }
+
+float Form::TextWidth(const Text& text) const
+{
+    return float(units::toTwips(QFontMetricsF(defaultFont()).horizontalAdvance(QString::fromStdU16String(text))));
+}
+
+float Form::TextHeight(const Text& text) const
+{
+    const qsizetype lines = std::max<qsizetype>(1, QString::fromStdU16String(text).count(u'\n') + 1);
+    return float(units::toTwips(QFontMetricsF(defaultFont()).height() * double(lines)));
+}
+
+double Form::unitsPerPixel() const { return units::twipsPerPixel; }
+QWidget* Form::innerWidget() const { return window_.get(); }
+QWidget* Form::window() const { return window_.get(); }
+
+}  // namespace host

@@ -1,0 +1,37 @@
+#include "label.h"
+
+#include "runtime_error.h"
+
+#include <QLabel>
+
+namespace host {
+
+Label::Label(const ControlRow& row, const Container& container)
+    : Control(std::string(row.name), new QLabel(container.innerWidget()), &container, row.left, row.top, row.width,
+              row.height),
+      label_(static_cast<QLabel*>(widget()))
+{
+    label_->setTextFormat(Qt::PlainText);
+    setCaption(Text(row.caption));
+    setAlignment(0);
+    place();
+}
+
+Text Label::Caption() const { return label_->text().toStdU16String(); }
+
+void Label::setCaption(const Text& caption)
+{
+    label_->setText(QString::fromStdU16String(caption));
+    label_->setAccessibleName(label_->text());
+}
+
+void Label::setAlignment(Int16 alignment)
+{
+    static constexpr Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+    if (alignment < 0 || alignment > 2)
+        throw errors::invalidCall();
+    alignment_ = alignment;
+    label_->setAlignment(horizontal[alignment.value()] | Qt::AlignTop);
+}
+
+}  // namespace host

@@ -1,0 +1,189 @@
+#include "picture_box.h"
+
+#include "default_font.h"
+#include "device_context_registry.h"
+#include "dispatch.h"
+#include "runtime_error.h"
+#include "units.h"
+#include "widgets/picture_widgets.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+
+namespace host {
+
+namespace {
+
+QColor qcolor(Color c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
+
+constexpr Int16 scaleTwips = 1;
+constexpr Int16 scalePixels = 3;
+constexpr Int16 lineOption = 4;
+constexpr int boxFlag = 32;
+
+}  // namespace
+
+PictureBox::PictureBox(const ControlRow& row, const Container& container)
+    : Control(std::string(row.name), new PictureFrame(container.innerWidget()), &container, row.left, row.top,
+              row.width, row.height),
+      image_(std::make_unique<QImage>()),
+      backColor_(row.backColor.value_or(rgb(0xF0, 0xF0, 0xF0))),
+      hdc_(registerDeviceContext(*this))
+{
+    canvas_ = new PictureCanvas(widget(), *image_, [this](PictureCanvas::MouseKind kind, int button, int shift,
+                                                          QPointF position) {
+        const MouseAction& action = kind == PictureCanvas::MouseKind::Down  ? mouseDown_
+                                    : kind == PictureCanvas::MouseKind::Move ? mouseMove_
+                                                                             : mouseUp_;
+        if (!action)
+            return;
+        const double unit = unitsPerPixel();
+        const float x = float(position.x() * unit), y = float(position.y() * unit);
+        dispatch([&] { action(button, shift, x, y); });
+    });
+    canvas_->setObjectName(widget()->objectName() + QStringLiteral(".canvas"));
+    place();
+}
+
+PictureBox::~PictureBox() { unregisterDeviceContext(hdc_); }
+
+double PictureBox::devicePixelRatio() const { return widget()->devicePixelRatioF(); }
+
+double PictureBox::unitsPerPixel() const
+{
+    return scaleMode_ == scalePixels ? devicePixelRatio() : units::twipsPerPixel;
+}
+
+QWidget* PictureBox::innerWidget() const { return canvas_; }
+
+void PictureBox::setScaleMode(Int16 mode)
+{
+    if (mode != scaleTwips && mode != scalePixels)
+        throw errors::invalidCall();
+    scaleMode_ = mode;
+}
+
+float PictureBox::ScaleWidth() const { return float(canvas_->width() * unitsPerPixel()); }
+float PictureBox::ScaleHeight() const { return float(canvas_->height() * unitsPerPixel()); }
+
+void PictureBox::place()
+{
+    Control::place();
+    const int b = PictureFrame::border;
+    const QSize outer = widget()->size();
+    canvas_->setGeometry(b, b, std::max(0, outer.width() - 2 * b), std::max(0, outer.height() - 2 * b));
+    fitImage();
+}
+
+void PictureBox::fitImage()
+{
+    const double dpr = devicePixelRatio();
+    const QSize size(int(std::ceil(canvas_->width() * dpr)), int(std::ceil(canvas_->height() * dpr)));
+    if (image_->size() == size && image_->devicePixelRatio() == dpr)
+        return;
+    QImage fitted(size, QImage::Format_RGB32);
+    fitted.setDevicePixelRatio(dpr);
+    fitted.fill(qcolor(backColor_));
+    if (!image_->isNull()) {
+        QPainter painter(&fitted);
+        painter.drawImage(QPointF(0, 0), *image_);
+    }
+    *image_ = std::move(fitted);
+    canvas_->update();
+}
+
+void PictureBox::setBackColor(Color color)
+{
+    backColor_ = color;
+    Cls();
+}
+
+void PictureBox::Cls()
+{
+    image_->fill(qcolor(backColor_));
+    currentX_ = 0;
+    currentY_ = 0;
+    canvas_->update();
+}
+
+void PictureBox::Print(const Text& text)
+{
+    const double unit = unitsPerPixel();
+    const QFont font = defaultFont();
+    const QFontMetricsF metrics(font);
+    {
+        QPainter painter(image_.get());
+        painter.setFont(font);
+        painter.setPen(qcolor(foreColor_));
+        painter.drawText(QPointF(currentX_ / unit, currentY_ / unit + metrics.ascent()),
+                         QString::fromStdU16String(text));
+    }
+    currentX_ = 0;
+    currentY_ = float(currentY_ + metrics.height() * unit);
+    canvas_->update();
+}
+
+void PictureBox::Line(Int16 options, float x1, float y1, float x2, float y2, Color)
+{
+    if ((options.value() & lineOption.value()) == 0)
+        throw errors::invalidCall();
+    const double unit = unitsPerPixel();
+    const QPointF from(x1 / unit, y1 / unit), to(x2 / unit, y2 / unit);
+    {
+        QPainter painter(image_.get());
+        painter.setPen(QPen(qcolor(foreColor_), 0));
+        if (options.value() & boxFlag)
+            painter.drawRect(QRectF(from, to).normalized());
+        else
+            painter.drawLine(from, to);
+    }
+    currentX_ = x2;
+    currentY_ = y2;
+    canvas_->update();
+}
+
+double PictureBox::member(std::string_view name) const
+{
+    if (name == "ScaleWidth")
+        return ScaleWidth();
+    if (name == "ScaleHeight")
+        return ScaleHeight();
+    if (name == "hdc")
+        return hdc_;
+    if (name == "ScaleMode")
+        return scaleMode_.value();
+    if (name == "BackColor")
+        return backColor_;
+    if (name == "ForeColor")
+        return foreColor_;
+    if (name == "AutoRedraw")
+        return autoRedraw_ ? True.value() : False.value();
+    if (name == "CurrentX")
+        return currentX_;
+    if (name == "CurrentY")
+        return currentY_;
+    return Control::member(name);
+}
+
+bool PictureBox::bindEvent(std::string_view event, const Handler& handler)
+{
+    if (!std::holds_alternative<MouseAction>(handler))
+        return false;
+    MouseAction* slot = event == "MouseDown" ? &mouseDown_
+                        : event == "MouseMove" ? &mouseMove_
+                        : event == "MouseUp"   ? &mouseUp_
+                                               : nullptr;
+    if (!slot)
+        return false;
+    *slot = std::get<MouseAction>(handler);
+    return true;
+}
+
+QImage& PictureBox::persistentImage() { return *image_; }
+
+void PictureBox::imageChanged() { canvas_->update(); }
+
+}  // namespace host

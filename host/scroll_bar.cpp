@@ -1,0 +1,108 @@
+#include "scroll_bar.h"
+
+#include "dispatch.h"
+#include "runtime_error.h"
+
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace host {
+
+static Qt::Orientation orientationOf(const ControlRow& row)
+{
+    return row.kind == ControlClass::VScrollBar ? Qt::Vertical : Qt::Horizontal;
+}
+
+ScrollBar::ScrollBar(const ControlRow& row, const Container& container)
+    : Control(std::string(row.name), new QScrollBar(orientationOf(row), container.innerWidget()), &container,
+              row.left, row.top, row.width, row.height),
+      bar_(static_cast<QScrollBar*>(widget()))
+{
+    showRange();
+    QObject::connect(bar_, &QScrollBar::valueChanged, bar_, [this](int value) { userMoved(value); });
+    place();
+}
+
+void ScrollBar::showRange()
+{
+    const QSignalBlocker quiet(bar_);
+    const int low = std::min(0, int(max_.value()));
+    const int high = std::max(0, int(max_.value()));
+    // With a negative Max the value 0 still sits at the left or top end.
+    bar_->setInvertedAppearance(max_ < 0);
+    bar_->setInvertedControls(max_ < 0);
+    bar_->setRange(low, high);
+    bar_->setValue(value_.value());
+    bar_->setSingleStep(smallChange_.value());
+    bar_->setPageStep(largeChange_.value());
+}
+
+void ScrollBar::setValue(Int16 value)
+{
+    const Int16 low = std::min(Int16(0), max_), high = std::max(Int16(0), max_);
+    if (value < low || value > high)
+        throw errors::invalidCall();
+    if (value == value_)
+        return;
+    value_ = value;
+    showRange();
+    if (change_)
+        change_();
+}
+
+void ScrollBar::setMax(Int16 max)
+{
+    max_ = max;
+    const Int16 low = std::min(Int16(0), max_), high = std::max(Int16(0), max_);
+    const Int16 pulled = std::clamp(value_, low, high);
+    const bool moved = pulled != value_;
+    value_ = pulled;
+    showRange();
+    if (moved && change_)
+        change_();
+}
+
+void ScrollBar::setSmallChange(Int16 step)
+{
+    if (step < 0)
+        throw errors::invalidCall();
+    smallChange_ = step;
+    showRange();
+}
+
+void ScrollBar::setLargeChange(Int16 step)
+{
+    if (step < 0)
+        throw errors::invalidCall();
+    largeChange_ = step;
+    showRange();
+}
+
+void ScrollBar::userMoved(int value)
+{
+    if (value == value_.value())
+        return;
+    value_ = value;
+    dispatch(change_);
+}
+
+double ScrollBar::member(std::string_view name) const
+{
+    if (name == "Value")
+        return value_.value();
+    if (name == "Max")
+        return max_.value();
+    return Control::member(name);
+}
+
+bool ScrollBar::bindEvent(std::string_view event, const Handler& handler)
+{
+    if (event != "Change" || !std::holds_alternative<Action>(handler))
+        return false;
+    change_ = std::get<Action>(handler);
+    return true;
+}
+
+}  // namespace host

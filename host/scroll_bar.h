@@ -1,0 +1,50 @@
+#pragma once
+// Horizontal and vertical scroll bars with 16-bit values.
+//
+// The range runs between 0 and Max, and Max may be negative (the range then
+// runs from Max up to 0). Setting Value, or a Max that no longer admits the
+// current Value (which then moves to the nearer end), raises Change inside
+// that statement, and only when the value really changed. A change by the
+// user raises Change as an event of its own.
+
+#include "control.h"
+#include "layout.h"
+
+class QScrollBar;
+
+namespace host {
+
+class ScrollBar : public Control {
+public:
+    ScrollBar(const ControlRow& row, const Container& container);
+
+    Int16 Value() const { return value_; }
+    void setValue(Int16 value);
+
+    Int16 Max() const { return max_; }
+    void setMax(Int16 max);
+
+    Int16 SmallChange() const { return smallChange_; }
+    void setSmallChange(Int16 step);
+    Int16 LargeChange() const { return largeChange_; }
+    void setLargeChange(Int16 step);
+
+    double member(std::string_view name) const override;
+    bool bindEvent(std::string_view event, const Handler& handler) override;
+
+private:
+    void showRange();
+    void userMoved(int value);
+
+    QScrollBar* bar_;
+    Int16 value_ = 0;
+    Int16 max_ = 32767;
+    Int16 smallChange_ = 1;
+    Int16 largeChange_ = 1;
+    Action change_;
+};
+
+using HScrollBar = ScrollBar;
+using VScrollBar = ScrollBar;
+
+}  // namespace host

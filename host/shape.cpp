@@ -1,0 +1,14 @@
+#include "shape.h"
+
+#include "widgets/shape_widget.h"
+
+namespace host {
+
+Shape::Shape(const ControlRow& row, const Container& container)
+    : Control(std::string(row.name), new ShapeWidget(container.innerWidget()), &container, row.left, row.top,
+              row.width, row.height)
+{
+    place();
+}
+
+}  // namespace host

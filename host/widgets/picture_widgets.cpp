@@ -1,0 +1,67 @@
+#include "picture_widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace host {
+
+PictureFrame::PictureFrame(QWidget* parent) : QWidget(parent) {}
+
+void PictureFrame::paintEvent(QPaintEvent*)
+{
+    // A sunken frame: dark above and left, light below and right.
+    QPainter painter(this);
+    const QPalette& p = palette();
+    const int w = width(), h = height();
+    painter.fillRect(0, 0, w, 1, p.color(QPalette::Mid));
+    painter.fillRect(0, 0, 1, h, p.color(QPalette::Mid));
+    painter.fillRect(1, 1, w - 2, 1, p.color(QPalette::Shadow));
+    painter.fillRect(1, 1, 1, h - 2, p.color(QPalette::Shadow));
+    painter.fillRect(0, h - 1, w, 1, p.color(QPalette::Light));
+    painter.fillRect(w - 1, 0, 1, h, p.color(QPalette::Light));
+    painter.fillRect(1, h - 2, w - 2, 1, p.color(QPalette::Midlight));
+    painter.fillRect(w - 2, 1, 1, h - 2, p.color(QPalette::Midlight));
+}
+
+PictureCanvas::PictureCanvas(QWidget* parent, const QImage& image, MouseListener listener)
+    : QWidget(parent), image_(image), listener_(std::move(listener))
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+void PictureCanvas::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.drawImage(event->rect(), image_, QRectF(QPointF(event->rect().topLeft()) * image_.devicePixelRatio(),
+                                                    QSizeF(event->rect().size()) * image_.devicePixelRatio()));
+}
+
+static int buttonOf(Qt::MouseButtons buttons)
+{
+    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+           (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+static int shiftOf(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+void PictureCanvas::mousePressEvent(QMouseEvent* event)
+{
+    listener_(MouseKind::Down, buttonOf(event->button()), shiftOf(event->modifiers()), event->position());
+}
+
+void PictureCanvas::mouseMoveEvent(QMouseEvent* event)
+{
+    listener_(MouseKind::Move, buttonOf(event->buttons()), shiftOf(event->modifiers()), event->position());
+}
+
+void PictureCanvas::mouseReleaseEvent(QMouseEvent* event)
+{
+    listener_(MouseKind::Up, buttonOf(event->button()), shiftOf(event->modifiers()), event->position());
+}
+
+}  // namespace host

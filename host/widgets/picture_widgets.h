@@ -1,0 +1,40 @@
+#pragma once
+// The widgets of a picture box: a frame, and inside it the canvas that shows
+// the persistent image and takes the mouse.
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+namespace host {
+
+class PictureFrame : public QWidget {
+public:
+    static constexpr int border = 2;  // logical pixels on each side
+    explicit PictureFrame(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class PictureCanvas : public QWidget {
+public:
+    enum class MouseKind { Down, Move, Up };
+    // Button, Shift, and the position in logical pixels from the inner corner.
+    using MouseListener = std::function<void(MouseKind, int button, int shift, QPointF position)>;
+
+    PictureCanvas(QWidget* parent, const QImage& image, MouseListener listener);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    const QImage& image_;
+    MouseListener listener_;
+};
+
+}  // namespace host
