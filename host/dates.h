@@ -1,6 +1,7 @@
 #pragma once
-// Dates of the proleptic Gregorian calendar, from 1 January of year 1 to
-// 31 December 9999. Building a date outside that range is a run-time error.
+// Dates of the proleptic Gregorian calendar, years -32767 to 32767 (year 0
+// is the year before 1). Building a date outside that range is a run-time
+// error.
 
 #include "numeric.h"
 #include "text.h"
@@ -9,8 +10,8 @@
 
 namespace host {
 
-inline constexpr int firstYear = 1;
-inline constexpr int lastYear = 9999;
+inline constexpr int firstYear = -32767;
+inline constexpr int lastYear = 32767;
 
 class Date {
 public:
@@ -19,10 +20,6 @@ public:
     // December of the year before, month 13 January of the year after, day 0
     // the last day of the month before.
     static Date serial(Int16 year, Int16 month, Int16 day);
-
-    // True when `year`/`month` (month 1..12, or carried as in serial)
-    // lies within the supported range.
-    static bool monthInRange(Int16 year, Int16 month);
 
     Int16 year() const;
     Int16 month() const;
@@ -40,7 +37,7 @@ public:
 
 private:
     explicit Date(int32_t days) : days_(days) {}
-    int32_t days_;  // days since 1 January of year 1
+    int32_t days_;  // days since 1 January of year 1, negative before it
 };
 
 // Today's date from the system clock, in local time.
