@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QExposeEvent>
+#include <QThread>
 #include <QWindow>
 
 #include <cmath>
@@ -25,6 +26,9 @@ void setFrameExtent(Form& form, std::optional<float> extraWidth, std::optional<f
 
 void raisePaint(Form& form)
 {
+    // Later than the doubled exposure of a first showing, which makes no
+    // Paint of its own.
+    QThread::msleep(60);
     QWindow* window = form.window()->windowHandle();
     QExposeEvent expose(QRegion(QRect(QPoint(0, 0), window->size())));
     QCoreApplication::sendEvent(window, &expose);

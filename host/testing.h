@@ -28,7 +28,7 @@ void setMessageBoxHook(MessageBoxHook hook);
 // size, as a window frame would; nothing restores the real frame.
 void setFrameExtent(Form& form, std::optional<float> extraWidth, std::optional<float> extraHeight = {});
 
-// Raises the form's Paint now, as an exposure of its window would.
+// Raises the form's Paint, as a later exposure of its window would.
 void raisePaint(Form& form);
 
 }  // namespace testing

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QExposeEvent>
-#include <QTimer>
 #include <QWindow>
 
 namespace host {
@@ -33,6 +32,7 @@ bool FormWindow::event(QEvent* event)
     case QEvent::Resize:
         if (listener_.resized)
             listener_.resized();
+        sincePaint_.invalidate();
         requestPaint();
         break;
     case QEvent::WindowStateChange:
@@ -66,16 +66,17 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 
 void FormWindow::requestPaint()
 {
-    // First showing and restoring bring two exposures in a row; they make
-    // one Paint.
-    if (paintPending_)
+    // Paint runs before Qt flushes the exposed window, so the first frame
+    // already shows what it draws. First showing and restoring bring two
+    // exposures a few milliseconds apart; they make one Paint.
+    constexpr qint64 doubledExposureMs = 50;
+    if (!windowHandle()->isExposed())
         return;
-    paintPending_ = true;
-    QTimer::singleShot(0, this, [this] {
-        paintPending_ = false;
-        if (listener_.needsPaint)
-            listener_.needsPaint();
-    });
+    if (sincePaint_.isValid() && sincePaint_.elapsed() < doubledExposureMs)
+        return;
+    sincePaint_.start();
+    if (listener_.needsPaint)
+        listener_.needsPaint();
 }
 
 }  // namespace host

@@ -2,6 +2,7 @@
 // The top-level window of a form. It reports what the form's events are made
 // of: resizes, exposures of the window, minimising, closing.
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <functional>
@@ -32,7 +33,7 @@ private:
     void requestPaint();
 
     Listener listener_;
-    bool paintPending_ = false;
+    QElapsedTimer sincePaint_;
     std::optional<QSize> frameOverride_;
 };
 

@@ -1,0 +1,50 @@
+#include "probe_form.h"
+
+#include "host/application.h"
+#include "host/runtime_error.h"
+
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ScrollBar, ChangeRunsInsideTheStatementOnlyWhenTheValueChanges)
+{
+    auto form = host::start<ProbeForm>();
+    host::ScrollBar& bar = form->HScroll1;
+    bool inside = false;
+    form->onChange = [&] { EXPECT_TRUE(inside); };
+
+    auto set = [&](auto&& statement) {
+        inside = true;
+        statement();
+        inside = false;
+    };
+    set([&] { bar.setMax(1270); });
+    set([&] { bar.setValue(100); });
+    set([&] { bar.setValue(100); });
+    set([&] { bar.setMax(50); });    // pulls 100 in to 50
+    set([&] { bar.setMax(500); });   // 50 still admitted
+    set([&] { bar.setMax(-2000); }); // range -2000..0: 50 goes to 0
+    set([&] { bar.setValue(-300); });
+    set([&] { bar.setMax(-100); });  // -300 goes to -100
+    EXPECT_EQ(form->changes, (std::vector<int>{100, 50, 0, -300, -100}));
+    EXPECT_EQ(bar.Max().value(), -100);
+    EXPECT_THROW(bar.setValue(1), host::RuntimeError);
+    EXPECT_THROW(bar.setValue(-101), host::RuntimeError);
+}
+
+TEST(ScrollBar, AUserMoveRaisesChange)
+{
+    auto form = host::start<ProbeForm>();
+    form->HScroll1.setMax(1000);
+    form->HScroll1.setLargeChange(250);
+    auto* bar = static_cast<QScrollBar*>(form->HScroll1.widget());
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(form->HScroll1.Value().value(), 250);
+    EXPECT_EQ(form->changes, std::vector<int>{250});
+}
+
+}  // namespace
