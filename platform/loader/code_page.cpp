@@ -1,0 +1,123 @@
+#include "code_page.h"
+
+#include <iconv.h>
+#include <langinfo.h>
+#include <locale.h>
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <stdexcept>
+
+namespace code_page {
+
+namespace {
+
+std::string localeCharacterSet()
+{
+    locale_t user = newlocale(LC_CTYPE_MASK, "", locale_t{});
+    if (user == locale_t{})
+        return "UTF-8";
+    std::string set = nl_langinfo_l(CODESET, user);
+    freelocale(user);
+    if (set.empty() || set == "ANSI_X3.4-1968" || set == "ASCII")
+        return "UTF-8";
+    return set;
+}
+
+// One iconv conversion, opened once; iconv descriptors are not thread-safe,
+// so each use holds the lock.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : descriptor_(iconv_open(to, from))
+    {
+        if (descriptor_ == reinterpret_cast<iconv_t>(-1))
+            throw std::runtime_error(std::string("no conversion from ") + from + " to " + to);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+    ~Converter() { iconv_close(descriptor_); }
+
+    // Converts `input`; where a character cannot be converted or read,
+    // `replace` is called with the output so far and `skip` tells how many
+    // input bytes the character takes.
+    template <class Out, class Replace, class Skip>
+    Out convert(const char* input, size_t inputSize, Replace replace, Skip skip)
+    {
+        std::lock_guard lock(mutex_);
+        iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);
+        Out out;
+        char* in = const_cast<char*>(input);
+        size_t inLeft = inputSize;
+        char chunk[256];
+        while (inLeft > 0) {
+            char* o = chunk;
+            size_t oLeft = sizeof chunk;
+            const size_t done = iconv(descriptor_, &in, &inLeft, &o, &oLeft);
+            append(out, chunk, o);
+            if (done != static_cast<size_t>(-1) || errno == E2BIG)
+                continue;
+            // EILSEQ or EINVAL: an unconvertible or incomplete character.
+            replace(out);
+            const size_t skipped = std::min(skip(in, inLeft), inLeft);
+            in += skipped;
+            inLeft -= skipped;
+            iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);
+        }
+        char* o = chunk;
+        size_t oLeft = sizeof chunk;
+        iconv(descriptor_, nullptr, nullptr, &o, &oLeft);
+        append(out, chunk, o);
+        return out;
+    }
+
+private:
+    static void append(std::string& out, const char* begin, const char* end) { out.append(begin, end); }
+    static void append(std::u16string& out, const char* begin, const char* end)
+    {
+        const size_t units = static_cast<size_t>(end - begin) / sizeof(char16_t);
+        const size_t size = out.size();
+        out.resize(size + units);
+        std::memcpy(out.data() + size, begin, units * sizeof(char16_t));
+    }
+
+    iconv_t descriptor_;
+    std::mutex mutex_;
+};
+
+// UTF-16 in the machine's byte order, as std::u16string holds it.
+constexpr const char* utf16 = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
+
+}  // namespace
+
+const std::string& name()
+{
+    static const std::string value = localeCharacterSet();
+    return value;
+}
+
+std::string fromUnicode(std::u16string_view text)
+{
+    static Converter converter(name().c_str(), utf16);
+    // A character outside the basic plane is a surrogate pair: one '?' for both.
+    const auto skip = [](const char* in, size_t left) -> size_t {
+        char16_t units[2] = {0, 0};
+        std::memcpy(units, in, std::min(left, sizeof units));
+        const bool pair = units[0] >= 0xD800 && units[0] < 0xDC00 && units[1] >= 0xDC00 && units[1] < 0xE000;
+        return pair ? sizeof units : sizeof units[0];
+    };
+    return converter.convert<std::string>(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t),
+                                          [](std::string& out) { out += '?'; }, skip);
+}
+
+std::u16string toUnicode(std::string_view bytes)
+{
+    static Converter converter(utf16, name().c_str());
+    return converter.convert<std::u16string>(
+        bytes.data(), bytes.size(), [](std::u16string& out) { out += u'\uFFFD'; },
+        [](const char*, size_t) -> size_t { return 1; });
+}
+
+}  // namespace code_page

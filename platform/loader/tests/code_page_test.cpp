@@ -1,0 +1,38 @@
+// Run with LC_ALL=C (see CMakeLists.txt): the C locale's code page is UTF-8.
+#include "platform/loader/code_page.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CodePage, TheCLocaleIsTakenAsUtf8)
+{
+    EXPECT_EQ(code_page::name(), "UTF-8");
+}
+
+TEST(CodePage, ConvertsBothWays)
+{
+    const struct {
+        std::u16string text;
+        std::string bytes;
+    } rows[] = {
+        {u"", ""},
+        {u"open x alias mcifile ", "open x alias mcifile "},
+        {u"音楽", "\xE9\x9F\xB3\xE6\xA5\xBD"},
+        {std::u16string(3, u'\0'), std::string(3, '\0')},
+        {u"\U0001F3B5", "\xF0\x9F\x8E\xB5"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(code_page::fromUnicode(row.text), row.bytes);
+        EXPECT_EQ(code_page::toUnicode(row.bytes), row.text);
+    }
+}
+
+TEST(CodePage, MarksWhatCannotBeConverted)
+{
+    EXPECT_EQ(code_page::fromUnicode(u"a\xD800" u"b"), "a?b");
+    EXPECT_EQ(code_page::toUnicode("a\xFF" "b"), u"a\uFFFD" u"b");
+    EXPECT_EQ(code_page::toUnicode("a\xE9\x9F"), u"a\uFFFD\uFFFD");
+}
+
+}  // namespace

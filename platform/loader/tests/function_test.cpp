@@ -1,0 +1,65 @@
+#include "platform/loader/function.h"
+
+#include "host/runtime_error.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(LibraryFile, DeclaredNamesStandForSharedLibrariesInTheLibraryFolder)
+{
+    const std::filesystem::path folder = std::filesystem::canonical(MADO_TEST_LIBRARY_FOLDER);
+    const struct {
+        const char* declared;
+        const char* file;
+    } rows[] = {
+        {"winmm.dll", "libwinmm.so"},
+        {"kernel32", "libkernel32.so"},
+        {"MSIMG32.DLL", "libmsimg32.so"},
+        {"Kernel32", "libkernel32.so"},
+    };
+    for (const auto& row : rows) {
+        const std::filesystem::path file = loader::libraryFile(row.declared);
+        EXPECT_EQ(file.filename(), row.file) << row.declared;
+        EXPECT_EQ(std::filesystem::canonical(file.parent_path()), folder) << row.declared;
+    }
+}
+
+TEST(Function, CallsTheFunctionFoundByName)
+{
+    loader::Function<int(int)> answer{"loader_probe.dll", "probe_answer"};
+    EXPECT_EQ(answer(0), 42);
+    EXPECT_EQ(answer(1), 43);
+}
+
+TEST(Function, MissingFunctionFailsAtItsFirstCallNotAtItsDeclaration)
+{
+    loader::Function<int(int)> answer{"loader_probe", "probe_answer"};
+    loader::Function<int(int)> missing{"loader_probe", "probe_missing"};
+    EXPECT_EQ(answer(0), 42);
+    try {
+        missing(0);
+        FAIL() << "the call did not fail";
+    } catch (const host::RuntimeError& error) {
+        EXPECT_EQ(error.number(), 453);
+        EXPECT_NE(error.text().find(u"probe_missing"), std::u16string::npos);
+        EXPECT_NE(error.text().find(u"loader_probe"), std::u16string::npos);
+    }
+    EXPECT_EQ(answer(2), 44);
+}
+
+TEST(Function, MissingLibraryFailsAtEachCall)
+{
+    loader::Function<int(int)> absent{"no_such_library.dll", "probe_answer"};
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            absent(0);
+            FAIL() << "the call did not fail";
+        } catch (const host::RuntimeError& error) {
+            EXPECT_EQ(error.number(), 48);
+            EXPECT_NE(error.text().find(u"no_such_library.dll"), std::u16string::npos);
+        }
+    }
+}
+
+}  // namespace
