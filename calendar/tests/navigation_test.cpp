@@ -1,0 +1,54 @@
+#include "calendar_fixture.h"
+
+namespace {
+
+struct StepRow {
+    int year, month;
+    const char* button;
+    const char16_t* heading;
+    int col, row;  // the marked day's cell; -1: the marker does not move
+};
+
+TEST_F(CalendarTest, ButtonsStepOneMonthAndMarkTheFirstOrLastDay)
+{
+    const StepRow rows[] = {
+        {2004, 9, "Command1", u"2004年8月", 2, 5},     // marks 31
+        {2004, 9, "Command2", u"2004年10月", 5, 1},    // marks 1
+        {2004, 3, "Command1", u"2004年2月", 0, 5},     // marks 29
+        {2005, 3, "Command1", u"2005年2月", 1, 5},     // marks 28
+        {2004, 12, "Command2", u"2005年1月", 6, 1},    // marks 1
+        {2004, 1, "Command1", u"2003年12月", 3, 5},    // marks 31
+        {1900, 3, "Command1", u"1900年2月", 3, 5},     // 1900 has no 29 February: marks 28
+        {1, 2, "Command1", u"1年1月", 3, 5},           // marks 31
+        {9998, 12, "Command2", u"9999年1月", 5, 1},    // marks 1
+        {1, 1, "Command1", u"1年1月", -1, -1},         // the first month shown: nothing happens
+        {9999, 12, "Command2", u"9999年12月", -1, -1}, // the last month shown: nothing happens
+    };
+    for (const StepRow& row : rows) {
+        SCOPED_TRACE(utf8(row.heading));
+        show(row.year, row.month);
+        host::Int16 park = 10;
+        form->MarkToday(park);
+        const int parkedK = form->FirstWd.value() + 10 - 2;
+        click(row.button);
+        EXPECT_EQ(heading(), row.heading);
+        if (row.col >= 0)
+            expectMarkerAt(row.col, row.row);
+        else
+            expectMarkerAt(parkedK % 7, parkedK / 7 + 1);
+    }
+}
+
+TEST_F(CalendarTest, TwelveStepsForwardAndBackReturn)
+{
+    show(2004, 9);
+    for (int i = 0; i < 12; ++i)
+        click("Command2");
+    EXPECT_EQ(heading(), u"2005年9月");
+    for (int i = 0; i < 12; ++i)
+        click("Command1");
+    EXPECT_EQ(heading(), u"2004年9月");
+    EXPECT_EQ(form->NavDate, u"2004/09/30");
+}
+
+}  // namespace
