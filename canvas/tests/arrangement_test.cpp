@@ -57,6 +57,8 @@ const Row rows[] = {
     {"WiderThan16BitsOfTwips", 48000, 36000, 0, 0, 36000, 48000, 36000, -32768, 2049, 8193, -26000, 1626, 6501, 0, 0},
 };
 
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+
 class ArrangementTable : public ScrollpaneFixture, public ::testing::TestWithParam<Row> {};
 
 TEST_P(ArrangementTable, PlacesRangesAndSteps)

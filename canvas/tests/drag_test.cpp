@@ -85,6 +85,8 @@ const Scenario scenarios[] = {
       {Event::Move, left, 1800, 1300, 100, 100}}},
 };
 
+void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
+
 class DragTable : public ScrollpaneFixture, public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(DragTable, ValuesAndCanvasAfterEachStep)
