@@ -27,21 +27,65 @@ Box clipped(const Box& box, const host::Surface& surface)
             std::min<int64_t>(box.bottom, surface.height)};
 }
 
-// One colour word `step` steps into a ramp of `length` steps from `from`
-// towards `to`: linear, rounded down, so step 0 is `from` exactly and no step
-// reaches past `to`.
-int64_t word(COLOR16 from, COLOR16 to, int64_t step, int64_t length)
-{
-    return (int64_t(from) * length + (int64_t(to) - from) * step) / length;
-}
+// One colour word along a ramp of `length` steps from `from` towards `to`:
+// at step i it is (from * length + (to - from) * i) / length, rounded down,
+// so step 0 is `from` exactly and no step reaches past `to`. It is kept as a
+// quotient and a remainder, so that moving on a step needs no division.
+class WordRamp {
+public:
+    WordRamp(COLOR16 from, COLOR16 to, int64_t length, int64_t first) : length_(length)
+    {
+        const int64_t difference = int64_t(to) - from;
+        const int64_t start = int64_t(from) * length + difference * first;
+        quotient_ = start / length;
+        remainder_ = start % length;
+        wholeStep_ = difference / length;
+        partStep_ = difference % length;
+        if (partStep_ < 0) {
+            partStep_ += length;
+            --wholeStep_;
+        }
+    }
 
-// The pixel `step` steps into the ramp from `near` towards `far`; the
-// screen shows the high byte of each word.
-uint32_t pixel(const TRIVERTEX& near, const TRIVERTEX& far, int64_t step, int64_t length)
-{
-    const auto byte = [&](COLOR16 from, COLOR16 to) { return uint32_t(word(from, to, step, length)) >> 8; };
-    return 0xFF000000u | byte(near.Red, far.Red) << 16 | byte(near.Green, far.Green) << 8 | byte(near.Blue, far.Blue);
-}
+    // The high byte, the part of the word the screen shows.
+    uint32_t shown() const { return uint32_t(quotient_) >> 8; }
+
+    void step()
+    {
+        quotient_ += wholeStep_;
+        remainder_ += partStep_;
+        if (remainder_ >= length_) {
+            remainder_ -= length_;
+            ++quotient_;
+        }
+    }
+
+private:
+    int64_t length_, quotient_, remainder_, wholeStep_, partStep_;
+};
+
+// The pixels along a ramp from `near`'s colour towards `far`'s, starting at
+// step `first` of `length`.
+class PixelRamp {
+public:
+    PixelRamp(const TRIVERTEX& near, const TRIVERTEX& far, int64_t length, int64_t first)
+        : red_(near.Red, far.Red, length, first), green_(near.Green, far.Green, length, first),
+          blue_(near.Blue, far.Blue, length, first)
+    {
+    }
+
+    uint32_t pixel() const { return 0xFF000000u | red_.shown() << 16 | green_.shown() << 8 | blue_.shown(); }
+
+    void step()
+    {
+        red_.step();
+        green_.step();
+        blue_.step();
+    }
+
+private:
+    WordRamp red_, green_, blue_;
+};
 
 std::span<uint32_t> row(const host::Surface& surface, int64_t y, const Box& box)
 {
@@ -58,8 +102,11 @@ void fillAlongX(const host::Surface& surface, const TRIVERTEX& a, const TRIVERTE
     const TRIVERTEX& near = a.x <= b.x ? a : b;
     const TRIVERTEX& far = &near == &a ? b : a;
     const std::span<uint32_t> first = row(surface, visible.top, visible);
-    for (int64_t x = visible.left; x < visible.right; ++x)
-        first[size_t(x - visible.left)] = pixel(near, far, x - box.left, box.right - box.left);
+    PixelRamp ramp(near, far, box.right - box.left, visible.left - box.left);
+    for (uint32_t& pixel : first) {
+        pixel = ramp.pixel();
+        ramp.step();
+    }
     for (int64_t y = visible.top + 1; y < visible.bottom; ++y)
         std::ranges::copy(first, row(surface, y, visible).begin());
 }
@@ -73,8 +120,11 @@ void fillAlongY(const host::Surface& surface, const TRIVERTEX& a, const TRIVERTE
         return;
     const TRIVERTEX& near = a.y <= b.y ? a : b;
     const TRIVERTEX& far = &near == &a ? b : a;
-    for (int64_t y = visible.top; y < visible.bottom; ++y)
-        std::ranges::fill(row(surface, y, visible), pixel(near, far, y - box.top, box.bottom - box.top));
+    PixelRamp ramp(near, far, box.bottom - box.top, visible.top - box.top);
+    for (int64_t y = visible.top; y < visible.bottom; ++y) {
+        std::ranges::fill(row(surface, y, visible), ramp.pixel());
+        ramp.step();
+    }
 }
 
 bool valid(const TRIVERTEX* vertices, int32_t vertexCount, const GRADIENT_RECT* rects, int32_t rectCount, int32_t mode)
