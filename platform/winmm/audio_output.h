@@ -1,0 +1,23 @@
+#pragma once
+// Where the sound of a playback goes: a FluidSynth audio driver (the
+// system's sound) or a WAV file written in real time.
+
+#include "playback.h"
+#include "service_settings.h"
+#include "synthesizer.h"
+
+#include <memory>
+
+namespace winmm {
+
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+};
+
+// Opens the first output of `settings.drivers` that opens and starts it
+// rendering `playback`. Throws Failure{Error::noAudioOutput} when none does.
+std::unique_ptr<AudioOutput> openAudioOutput(const ServiceSettings& settings, const Synthesizer& synthesizer,
+                                             Playback& playback);
+
+}  // namespace winmm

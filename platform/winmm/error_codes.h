@@ -1,0 +1,33 @@
+#pragma once
+// The result codes of media-control commands. 0 is success; each failure has
+// its own code and its own text (error_texts.cpp).
+
+#include <cstdint>
+
+namespace winmm {
+
+enum class Error : int32_t {
+    none = 0,
+    unknownCommand = 1,       // the first word names no command
+    missingArgument = 2,      // a device name, keyword or value is missing
+    extraArgument = 3,        // a word the command does not take
+    unknownAlias = 4,         // no device is open under that name
+    aliasInUse = 5,           // a device is already open under that name
+    fileNotFound = 6,         // the element is not an ordinary file that can be read
+    invalidMidiFile = 7,      // the file is not a Standard MIDI File this service plays
+    noSoundfont = 8,          // the soundfont cannot be loaded
+    noAudioOutput = 9,        // no audio output opens
+    deviceBusy = 10,          // the one sequencer is already open under another name
+    unknownDeviceType = 11,   // neither the type nor the file's extension names a device
+    invalidNumber = 12,       // a position or value is not a whole number
+    outOfRange = 13,          // a position beyond the tune's end, or "from" after "to"
+    unknownTimeFormat = 14,   // a time format other than milliseconds
+    outOfMemory = 15,         // the service ran out of memory
+};
+
+// A failure of a command, thrown inside the service and returned as its code.
+struct Failure {
+    Error error;
+};
+
+}  // namespace winmm

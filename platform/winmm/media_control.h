@@ -1,0 +1,22 @@
+#pragma once
+// The media-control service's functions, exported from libwinmm.so under
+// these names for programs that look them up by name.
+//
+// Text is in the system's ANSI code page (platform/loader/code_page.h).
+// Results are 0 for success or an error code of error_codes.h.
+
+#include <cstdint>
+
+#define MADO_EXPORT extern "C" __attribute__((visibility("default")))
+
+// Carries out `command` (see interpreter.h) and writes its reply, at most
+// `length` - 1 bytes and a terminating NUL, into `reply`; a failed command
+// leaves an empty reply. `reply` may be null when `length` is 0. A
+// notification asked for with "notify" would go to `callbackWindow`; no
+// window of this system receives one.
+MADO_EXPORT int32_t mciSendStringA(const char* command, char* reply, uint32_t length, intptr_t callbackWindow);
+
+// Writes the text of `code`, at most `length` - 1 bytes and a terminating
+// NUL, into `buffer` and returns 1; for a code the service does not give,
+// writes nothing and returns 0.
+MADO_EXPORT int32_t mciGetErrorStringA(int32_t code, char* buffer, uint32_t length);

@@ -1,0 +1,204 @@
+#include "playback.h"
+
+#include "error_codes.h"
+
+#include <algorithm>
+
+namespace winmm {
+
+Playback::Playback(Tune tune, fluid_synth_t* synth, int sampleRate)
+    : tune_(std::move(tune)), synth_(synth), sampleRate_(sampleRate), lengthFrames_(frameAt(tune_.lengthMicros))
+{
+}
+
+uint64_t Playback::frameAt(uint64_t micros) const { return micros * sampleRate_ / 1'000'000; }
+
+uint64_t Playback::framesOfMs(uint64_t ms) const { return ms * sampleRate_ / 1000; }
+
+void Playback::send(const MidiEvent& event)
+{
+    const int channel = event.status & 0x0F;
+    switch (event.status & 0xF0) {
+    case 0x80:
+        fluid_synth_noteoff(synth_, channel, event.data1);
+        break;
+    case 0x90:
+        if (event.data2 == 0)
+            fluid_synth_noteoff(synth_, channel, event.data1);
+        else
+            fluid_synth_noteon(synth_, channel, event.data1, event.data2);
+        break;
+    case 0xA0:
+        fluid_synth_key_pressure(synth_, channel, event.data1, event.data2);
+        break;
+    case 0xB0:
+        fluid_synth_cc(synth_, channel, event.data1, event.data2);
+        break;
+    case 0xC0:
+        fluid_synth_program_change(synth_, channel, event.data1);
+        break;
+    case 0xD0:
+        fluid_synth_channel_pressure(synth_, channel, event.data1);
+        break;
+    case 0xE0:
+        fluid_synth_pitch_bend(synth_, channel, event.data2 << 7 | event.data1);
+        break;
+    case 0xF0:
+        fluid_synth_sysex(synth_, reinterpret_cast<const char*>(tune_.sysex.data() + event.sysexBegin),
+                          static_cast<int>(event.sysexSize), nullptr, nullptr, nullptr, 0);
+        break;
+    }
+}
+
+// Moves to `frame` with the synthesizer in the state the tune has there:
+// everything but the notes before that point is sent again.
+void Playback::locate(uint64_t frame)
+{
+    fluid_synth_system_reset(synth_);
+    next_ = 0;
+    for (; next_ < tune_.events.size() && frameAt(tune_.events[next_].micros) < frame; ++next_) {
+        const uint8_t kind = tune_.events[next_].status & 0xF0;
+        if (kind != 0x80 && kind != 0x90 && kind != 0xA0)
+            send(tune_.events[next_]);
+    }
+    position_ = frame;
+}
+
+void Playback::silence() { fluid_synth_all_sounds_off(synth_, -1); }
+
+void Playback::play(std::optional<uint64_t> fromMs, std::optional<uint64_t> toMs)
+{
+    std::lock_guard lock(mutex_);
+    const uint64_t from = fromMs ? framesOfMs(*fromMs) : position_;
+    const uint64_t to = toMs ? framesOfMs(*toMs) : lengthFrames_;
+    if ((fromMs && *fromMs > lengthMs()) || (toMs && *toMs > lengthMs()) || from > to)
+        throw Failure{Error::outOfRange};
+    if (fromMs || position_ == 0)
+        locate(from);
+    end_ = to;
+    mode_ = Mode::playing;
+    changed_.notify_all();
+}
+
+void Playback::stop()
+{
+    std::lock_guard lock(mutex_);
+    if (mode_ != Mode::stopped)
+        silence();
+    mode_ = Mode::stopped;
+    changed_.notify_all();
+}
+
+void Playback::pause()
+{
+    std::lock_guard lock(mutex_);
+    if (mode_ != Mode::playing)
+        return;
+    silence();
+    mode_ = Mode::paused;
+    changed_.notify_all();
+}
+
+void Playback::resume()
+{
+    std::lock_guard lock(mutex_);
+    if (mode_ != Mode::paused)
+        return;
+    mode_ = Mode::playing;
+    changed_.notify_all();
+}
+
+void Playback::seek(uint64_t ms)
+{
+    std::lock_guard lock(mutex_);
+    if (ms > lengthMs())
+        throw Failure{Error::outOfRange};
+    if (mode_ != Mode::stopped)
+        silence();
+    mode_ = Mode::stopped;
+    locate(std::min(framesOfMs(ms), lengthFrames_));
+    changed_.notify_all();
+}
+
+void Playback::waitWhilePlaying()
+{
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return mode_ != Mode::playing || released_; });
+}
+
+Mode Playback::mode() const
+{
+    std::lock_guard lock(mutex_);
+    return mode_;
+}
+
+uint64_t Playback::positionMs() const
+{
+    std::lock_guard lock(mutex_);
+    // Frames round down; at the end the position is the length exactly.
+    return position_ >= lengthFrames_ ? lengthMs() : position_ * 1000 / sampleRate_;
+}
+
+uint64_t Playback::lengthMs() const { return tune_.lengthMicros / 1000; }
+
+template <class Write>
+size_t Playback::playFrames(size_t frames, Write write)
+{
+    size_t done = 0;
+    while (mode_ == Mode::playing) {
+        for (; next_ < tune_.events.size() && frameAt(tune_.events[next_].micros) <= position_; ++next_)
+            send(tune_.events[next_]);
+        if (position_ >= end_) {
+            mode_ = Mode::stopped;
+            changed_.notify_all();
+            break;
+        }
+        if (done == frames)
+            break;
+        uint64_t until = end_;
+        if (next_ < tune_.events.size())
+            until = std::min(until, frameAt(tune_.events[next_].micros));
+        const size_t count = static_cast<size_t>(std::min<uint64_t>(frames - done, until - position_));
+        write(done, count);
+        position_ += count;
+        done += count;
+    }
+    return done;
+}
+
+size_t Playback::awaitAndRender(int16_t* interleaved, size_t frames)
+{
+    std::unique_lock lock(mutex_);
+    while (true) {
+        changed_.wait(lock, [this] { return mode_ == Mode::playing || released_; });
+        if (released_)
+            return 0;
+        const size_t done = playFrames(frames, [&](size_t offset, size_t count) {
+            fluid_synth_write_s16(synth_, static_cast<int>(count), interleaved, static_cast<int>(2 * offset), 2,
+                                  interleaved, static_cast<int>(2 * offset + 1), 2);
+        });
+        if (done > 0)
+            return done;
+    }
+}
+
+void Playback::render(float* left, float* right, size_t frames)
+{
+    std::lock_guard lock(mutex_);
+    const auto write = [&](size_t offset, size_t count) {
+        fluid_synth_write_float(synth_, static_cast<int>(count), left, static_cast<int>(offset), 1, right,
+                                static_cast<int>(offset), 1);
+    };
+    const size_t played = playFrames(frames, write);
+    if (played < frames)
+        write(played, frames - played);
+}
+
+void Playback::release()
+{
+    std::lock_guard lock(mutex_);
+    released_ = true;
+    changed_.notify_all();
+}
+
+}  // namespace winmm

@@ -1,0 +1,79 @@
+#pragma once
+// The playing of one tune on one synthesizer: where the tune stands, whether
+// it plays, and the rendering of its sound.
+//
+// Commands come from the caller's thread, rendering from the audio output's
+// thread; one lock keeps them apart. Time is counted in frames of the
+// synthesizer's sample rate, so the position is exactly what was rendered.
+
+#include "midi_file.h"
+
+#include <fluidsynth.h>
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+
+namespace winmm {
+
+enum class Mode { stopped, playing, paused };
+
+class Playback {
+public:
+    Playback(Tune tune, fluid_synth_t* synth, int sampleRate);
+    Playback(const Playback&) = delete;
+    Playback& operator=(const Playback&) = delete;
+
+    // Plays from `fromMs` (default: where the tune stands) to `toMs`
+    // (default: the end). Throws Failure{Error::outOfRange} for a position
+    // beyond the end or `fromMs` after `toMs`.
+    void play(std::optional<uint64_t> fromMs, std::optional<uint64_t> toMs);
+    void stop();
+    void pause();   // only while playing
+    void resume();  // only while paused
+    // Stops and moves to `ms`; throws Failure{Error::outOfRange} beyond the end.
+    void seek(uint64_t ms);
+    void waitWhilePlaying();
+
+    Mode mode() const;
+    uint64_t positionMs() const;
+    uint64_t lengthMs() const;
+
+    // For an output that writes only what is played: waits until the tune
+    // plays, then renders up to `frames` stereo frames into `interleaved`
+    // and returns how many it rendered; returns 0 once release() was called.
+    size_t awaitAndRender(int16_t* interleaved, size_t frames);
+    // For an output that sounds all the time: renders `frames` frames, the
+    // tune where it plays and the synthesizer's own sound (notes dying away,
+    // silence) around it.
+    void render(float* left, float* right, size_t frames);
+    // Wakes awaitAndRender for good; the output is closing.
+    void release();
+
+private:
+    uint64_t frameAt(uint64_t micros) const;
+    uint64_t framesOfMs(uint64_t ms) const;
+    void locate(uint64_t frame);
+    void silence();
+    void send(const MidiEvent& event);
+    // Plays events and renders while the tune plays, at most `frames`
+    // frames; returns how many. `write(offset, count)` renders the sound.
+    template <class Write>
+    size_t playFrames(size_t frames, Write write);
+
+    const Tune tune_;
+    fluid_synth_t* const synth_;
+    const int sampleRate_;
+    const uint64_t lengthFrames_;
+
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    Mode mode_ = Mode::stopped;
+    uint64_t position_ = 0;   // frames from the start
+    uint64_t end_ = 0;        // where the current play ends
+    size_t next_ = 0;         // the next event to send
+    bool released_ = false;
+};
+
+}  // namespace winmm

@@ -1,0 +1,74 @@
+#include "sequencer_device.h"
+
+#include "error_codes.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace winmm {
+
+namespace {
+
+// Closes a file descriptor when it goes out of scope.
+struct OpenFile {
+    int fd;
+    ~OpenFile()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+}  // namespace
+
+Tune readTuneFile(const std::string& file)
+{
+    // Not blocking: a FIFO or device under the name must not hold up the
+    // caller; it is refused below as no ordinary file.
+    const OpenFile in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    struct stat info {};
+    if (in.fd < 0 || ::fstat(in.fd, &info) != 0 || !S_ISREG(info.st_mode))
+        throw Failure{Error::fileNotFound};
+    if (static_cast<uint64_t>(info.st_size) > maxMidiFileSize)
+        throw Failure{Error::invalidMidiFile};
+    // Reads at most one byte more than fstat reported, so that memory stays
+    // bounded even when the file grows meanwhile.
+    std::vector<uint8_t> bytes(static_cast<size_t>(info.st_size) + 1);
+    size_t size = 0;
+    while (size < bytes.size()) {
+        const ssize_t got = ::read(in.fd, bytes.data() + size, bytes.size() - size);
+        if (got < 0)
+            throw Failure{Error::fileNotFound};
+        if (got == 0)
+            break;
+        size += static_cast<size_t>(got);
+    }
+    bytes.resize(size);
+    std::optional<Tune> tune = readMidiFile(bytes);
+    if (!tune)
+        throw Failure{Error::invalidMidiFile};
+    return std::move(*tune);
+}
+
+SequencerDevice::SequencerDevice(const std::string& file, const ServiceSettings& settings)
+    : SequencerDevice(readTuneFile(file), settings)
+{
+}
+
+SequencerDevice::SequencerDevice(Tune tune, const ServiceSettings& settings)
+    : synthesizer_(settings.soundfonts),
+      playback_(std::move(tune), synthesizer_.synth(), Synthesizer::sampleRate),
+      output_(openAudioOutput(settings, synthesizer_, playback_))
+{
+}
+
+SequencerDevice::~SequencerDevice()
+{
+    playback_.stop();
+    output_.reset();
+}
+
+}  // namespace winmm

@@ -1,0 +1,31 @@
+#pragma once
+// A FluidSynth synthesizer with a General MIDI soundfont loaded, and the
+// settings it was made with (an audio driver is made from the same ones).
+
+#include <fluidsynth.h>
+
+#include <string>
+#include <vector>
+
+namespace winmm {
+
+class Synthesizer {
+public:
+    static constexpr int sampleRate = 44100;
+
+    // Loads the first of `soundfonts` that loads; throws
+    // Failure{Error::noSoundfont} when none does.
+    explicit Synthesizer(const std::vector<std::string>& soundfonts);
+    Synthesizer(const Synthesizer&) = delete;
+    Synthesizer& operator=(const Synthesizer&) = delete;
+    ~Synthesizer();
+
+    fluid_synth_t* synth() const { return synth_; }
+    fluid_settings_t* settings() const { return settings_; }
+
+private:
+    fluid_settings_t* settings_ = nullptr;
+    fluid_synth_t* synth_ = nullptr;
+};
+
+}  // namespace winmm

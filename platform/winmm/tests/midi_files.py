@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""Standard MIDI Files for the media service's tests: a few good tunes of
+known length and a corpus of broken files that the reader must refuse.
+
+    midi_files.py OUTDIR    writes OUTDIR/good/*.mid and OUTDIR/bad/*.mid
+
+Every file is made from the same seed, so the corpus is the same each run.
+"""
+import random
+import struct
+import sys
+from pathlib import Path
+
+
+def quantity(value):
+    """A variable-length quantity: seven bits a byte, high bit on all but the last."""
+    out = [value & 0x7F]
+    value >>= 7
+    while value:
+        out.insert(0, 0x80 | (value & 0x7F))
+        value >>= 7
+    return bytes(out)
+
+
+def chunk(tag, body, declared=None):
+    return tag + struct.pack(">I", len(body) if declared is None else declared) + body
+
+
+def header(fmt, tracks, division, declared=None):
+    return chunk(b"MThd", struct.pack(">HHH", fmt, tracks, division), declared)
+
+
+END_OF_TRACK = b"\x00\xff\x2f\x00"
+
+
+def tempo(micros_per_quarter, delta=0):
+    return quantity(delta) + b"\xff\x51\x03" + micros_per_quarter.to_bytes(3, "big")
+
+
+def notes(pitches, ticks, channel=0, program=0):
+    """One note after the other, each `ticks` long, with running status."""
+    body = bytes([0x00, 0xC0 | channel, program])
+    for i, pitch in enumerate(pitches):
+        on = bytes([0x90 | channel, pitch, 100]) if i == 0 else bytes([pitch, 100])
+        body += b"\x00" + on + quantity(ticks) + bytes([pitch, 0])
+    return body
+
+
+def tune_1000ms():
+    """Format 1, 480 ticks a quarter at 120 a minute: four eighth notes, 1000 ms."""
+    conductor = chunk(b"MTrk", tempo(500000) + quantity(960) + b"\xff\x2f\x00")
+    melody = chunk(b"MTrk", notes([60, 64, 67, 72], 240) + END_OF_TRACK)
+    return header(1, 2, 480) + conductor + melody
+
+
+def tune_with_tempo_change():
+    """Format 0, 96 ticks a quarter: one quarter at 500000 us, then two at
+    250000 us, and a system-exclusive GM reset: 1000 ms in all."""
+    body = b"\x00\xf0\x05\x7e\x7f\x09\x01\xf7" + tempo(500000)
+    body += b"\x00\x90\x3c\x64" + quantity(96) + b"\x3c\x00"
+    body += tempo(250000) + b"\x00\x90\x40\x64" + quantity(192) + b"\x40\x00"
+    return header(0, 1, 96) + chunk(b"MTrk", body + END_OF_TRACK)
+
+
+def tune_3000ms():
+    """Format 0: twelve quarter notes at 240 a minute, 3000 ms, over a held bass note."""
+    body = b"\x00\x90\x30\x50"
+    body += notes([60, 62, 64, 65, 67, 69, 71, 72, 71, 69, 67, 65], 120, channel=1, program=48)
+    body += b"\x00\x80\x30\x00"
+    return header(0, 1, 120) + chunk(b"MTrk", tempo(250000) + body + END_OF_TRACK)
+
+
+def good_files():
+    return {
+        "tune_1000ms.mid": tune_1000ms(),
+        "tempo_change_1000ms.mid": tune_with_tempo_change(),
+        "tune_3000ms.mid": tune_3000ms(),
+    }
+
+
+def track(body):
+    return chunk(b"MTrk", body + END_OF_TRACK)
+
+
+def bad_files():
+    rng = random.Random(20040901)
+    good = tune_1000ms()
+    one_note = b"\x00\x90\x3c\x64\x60\x80\x3c\x00"
+    return {
+        "empty.mid": b"",
+        "header_tag_only.mid": b"MThd",
+        "truncated_header.mid": good[:10],
+        "truncated_track.mid": good[:-5],
+        "random.mid": bytes(rng.randrange(256) for _ in range(4096)),
+        "random_after_header.mid": header(1, 2, 480) + bytes(rng.randrange(256) for _ in range(512)),
+        "random_track_body.mid": header(0, 1, 96) + chunk(b"MTrk", bytes(rng.randrange(256) for _ in range(512))),
+        "track_length_overruns.mid": header(0, 1, 96) + chunk(b"MTrk", one_note + END_OF_TRACK, 13),
+        "huge_track_length.mid": header(0, 1, 96) + chunk(b"MTrk", one_note + END_OF_TRACK, 0xFFFFFFF0),
+        "huge_header_length.mid": header(0, 1, 96, 0xFFFFFFFF) + track(one_note),
+        "short_header_length.mid": header(0, 1, 96, 4) + track(one_note),
+        "huge_sysex_length.mid": header(0, 1, 96) + track(b"\x00\xf0\xff\xff\xff\x7f\x01\xf7"),
+        "huge_meta_length.mid": header(0, 1, 96) + track(b"\x00\xff\x01\xff\xff\xff\x7f" + b"text"),
+        "five_byte_delta.mid": header(0, 1, 96) + track(b"\x81\x81\x81\x81\x01\x90\x3c\x64"),
+        "division_zero.mid": header(0, 1, 0) + track(one_note),
+        "smpte_division.mid": header(0, 1, 0xE728) + track(one_note),
+        "running_status_without_status.mid": header(0, 1, 96) + track(b"\x00\x3c\x64\x60\x3c\x00"),
+        "running_status_after_meta.mid": header(0, 1, 96) + track(b"\x00\x90\x3c\x64\x00\xff\x01\x00\x60\x3c\x00"),
+        "data_byte_with_high_bit.mid": header(0, 1, 96) + track(b"\x00\x90\x3c\xe4"),
+        "system_common_status.mid": header(0, 1, 96) + track(b"\x00\xf2\x00\x00"),
+        "no_end_of_track.mid": header(0, 1, 96) + chunk(b"MTrk", one_note),
+        "end_of_track_with_data.mid": header(0, 1, 96) + chunk(b"MTrk", one_note + b"\x00\xff\x2f\x01\x00"),
+        "tempo_of_two_bytes.mid": header(0, 1, 96) + track(b"\x00\xff\x51\x02\x07\xa1" + one_note),
+        "fewer_tracks_than_declared.mid": header(1, 3, 96) + track(one_note) + track(one_note),
+        "no_tracks.mid": header(1, 0, 96),
+        "format_0_with_two_tracks.mid": header(0, 2, 96) + track(one_note) + track(one_note),
+        "format_2.mid": header(2, 1, 96) + track(one_note),
+        "format_7.mid": header(7, 1, 96) + track(one_note),
+        "only_other_chunks.mid": header(0, 1, 96) + chunk(b"XFIH", b"\x00" * 16),
+        "longer_than_a_day.mid": header(0, 1, 1) + track(tempo(0xFFFFFF) + b"\xff\xff\xff\x7f\x90\x3c\x64"),
+        "larger_than_two_mebibytes.mid": header(0, 1, 96) + track(b"\x00\xf0\x82\x80\x80\x00" + b"\x00" * (2 << 20) + b"\xf7"),
+    }
+
+
+def write(folder, files):
+    folder.mkdir(parents=True, exist_ok=True)
+    for name, data in files.items():
+        (folder / name).write_bytes(data)
+
+
+def main():
+    out = Path(sys.argv[1])
+    write(out / "good", good_files())
+    write(out / "bad", bad_files())
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,80 @@
+#include "service_fixture.h"
+
+#include "platform/winmm/media_control.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace winmm_test {
+
+std::filesystem::path midiFile(const std::string& relative)
+{
+    return std::filesystem::path(MADO_TEST_MIDI_FOLDER) / relative;
+}
+
+Sent send(const std::string& command)
+{
+    std::array<char, 256> reply{};
+    const int32_t code = mciSendStringA(command.c_str(), reply.data(), reply.size(), 0);
+    return {code, reply.data()};
+}
+
+void ServiceTest::SetUp()
+{
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = std::filesystem::temp_directory_path() / ("mado-winmm-" + std::to_string(::getpid())) /
+              (std::string(test->test_suite_name()) + "." + test->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    ::setenv("MADO_AUDIO_DRIVER", "file", 1);
+    ::setenv("MADO_AUDIO_FILE", wavFile().c_str(), 1);
+}
+
+void ServiceTest::TearDown()
+{
+    send("close all");
+    std::filesystem::remove_all(folder_.parent_path());
+}
+
+double wavSeconds(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::array<unsigned char, 44> header{};
+    in.read(reinterpret_cast<char*>(header.data()), header.size());
+    if (!in)
+        return -1;
+    const uint32_t dataBytes = header[40] | header[41] << 8 | header[42] << 16 | uint32_t(header[43]) << 24;
+    return dataBytes / (44100.0 * 4);
+}
+
+std::map<std::string, double> soxStat(const std::filesystem::path& file)
+{
+    // stat writes its table to standard error.
+    const std::string command = "sox '" + file.string() + "' -n stat 2>&1";
+    std::map<std::string, double> values;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return values;
+    char line[256];
+    while (std::fgets(line, sizeof line, pipe)) {
+        const std::string text(line);
+        const size_t colon = text.find(':');
+        if (colon == std::string::npos)
+            continue;
+        std::string label = text.substr(0, colon);
+        label.erase(label.find_last_not_of(' ') + 1);
+        std::istringstream value(text.substr(colon + 1));
+        double number;
+        if (value >> number)
+            values[label] = number;
+    }
+    ::pclose(pipe);
+    return values;
+}
+
+}  // namespace winmm_test

@@ -1,0 +1,119 @@
+#include "wav_file_output.h"
+
+#include "error_codes.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <climits>
+#include <cstring>
+
+namespace winmm {
+
+namespace {
+
+constexpr int channels = 2;
+constexpr int bytesPerSample = 2;
+constexpr size_t headerSize = 44;
+
+void put16(uint8_t* at, uint16_t value)
+{
+    at[0] = value & 0xFF;
+    at[1] = value >> 8;
+}
+
+void put32(uint8_t* at, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        at[i] = (value >> (8 * i)) & 0xFF;
+}
+
+bool writeAll(int fd, const void* data, size_t size, off_t at)
+{
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    while (size > 0) {
+        const ssize_t written = ::pwrite(fd, bytes, size, at);
+        if (written <= 0)
+            return false;
+        bytes += written;
+        size -= static_cast<size_t>(written);
+        at += written;
+    }
+    return true;
+}
+
+}  // namespace
+
+WavFileOutput::WavFileOutput(const std::string& path, Playback& playback, int sampleRate)
+    : playback_(playback), sampleRate_(sampleRate)
+{
+    if (path.empty())
+        throw Failure{Error::noAudioOutput};
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd_ < 0)
+        throw Failure{Error::noAudioOutput};
+    writeHeader(0);
+    writer_ = std::thread([this] { run(); });
+}
+
+WavFileOutput::~WavFileOutput()
+{
+    playback_.release();
+    writer_.join();
+    ::close(fd_);
+}
+
+void WavFileOutput::writeHeader(uint32_t dataBytes)
+{
+    std::array<uint8_t, headerSize> header{};
+    std::memcpy(&header[0], "RIFF", 4);
+    put32(&header[4], static_cast<uint32_t>(headerSize - 8 + dataBytes));
+    std::memcpy(&header[8], "WAVEfmt ", 8);
+    put32(&header[16], 16);
+    put16(&header[20], 1);  // PCM
+    put16(&header[22], channels);
+    put32(&header[24], static_cast<uint32_t>(sampleRate_));
+    put32(&header[28], static_cast<uint32_t>(sampleRate_ * channels * bytesPerSample));
+    put16(&header[32], channels * bytesPerSample);
+    put16(&header[34], 8 * bytesPerSample);
+    std::memcpy(&header[36], "data", 4);
+    put32(&header[40], dataBytes);
+    writeAll(fd_, header.data(), header.size(), 0);
+}
+
+void WavFileOutput::run()
+{
+    using Clock = std::chrono::steady_clock;
+    const auto timeOf = [this](uint64_t frames) {
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(double(frames) / sampleRate_));
+    };
+    std::array<int16_t, blockFrames * channels> block;
+    uint32_t dataBytes = 0;
+    Clock::time_point origin;
+    uint64_t paced = 0;  // frames written since `origin`
+    while (true) {
+        const size_t frames = playback_.awaitAndRender(block.data(), blockFrames);
+        if (frames == 0)
+            return;
+        // Pacing starts again after a pause, a stop or a late wake-up: the
+        // clock then stands further ahead than one block.
+        const Clock::time_point now = Clock::now();
+        if (paced == 0 || now > origin + timeOf(paced + blockFrames)) {
+            origin = now;
+            paced = 0;
+        }
+        // A WAV file holds at most 4 GiB; past that the sound goes unwritten.
+        const size_t bytes = frames * channels * bytesPerSample;
+        if (dataBytes + bytes <= UINT32_MAX - headerSize) {
+            writeAll(fd_, block.data(), bytes, static_cast<off_t>(headerSize + dataBytes));
+            dataBytes += static_cast<uint32_t>(bytes);
+            writeHeader(dataBytes);
+        }
+        paced += frames;
+        std::this_thread::sleep_until(origin + timeOf(paced));
+    }
+}
+
+}  // namespace winmm

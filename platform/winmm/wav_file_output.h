@@ -1,0 +1,36 @@
+#pragma once
+// An audio output that writes what is played to a WAV file (16-bit stereo
+// PCM), paced to real time as a sound card would take it: a thread renders
+// one block at a time and writes it no sooner than its time has come. Only
+// the time while the tune plays is written, so a tune played to its end
+// gives a file of the tune's length. The header is brought up to date after
+// every block, so the file is complete at any moment.
+
+#include "audio_output.h"
+
+#include <cstdint>
+#include <string>
+#include <thread>
+
+namespace winmm {
+
+class WavFileOutput : public AudioOutput {
+public:
+    static constexpr size_t blockFrames = 512;
+
+    // Creates (or empties) `path`; throws Failure{Error::noAudioOutput}
+    // when it cannot.
+    WavFileOutput(const std::string& path, Playback& playback, int sampleRate);
+    ~WavFileOutput() override;
+
+private:
+    void run();
+    void writeHeader(uint32_t dataBytes);
+
+    Playback& playback_;
+    const int sampleRate_;
+    int fd_ = -1;
+    std::thread writer_;
+};
+
+}  // namespace winmm
