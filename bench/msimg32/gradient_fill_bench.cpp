@@ -2,7 +2,8 @@
 // rectangle of an image of the same format with a QLinearGradient. Both are
 // timed by the clock on the wall, and their processor time is that of the
 // whole process: Qt spreads large fills over threads, so the calling
-// thread's time alone would flatter it.
+// thread's time alone would flatter it. `taskset -c 0` compares them on one
+// processor.
 #include "platform/msimg32/gradient_fill.h"
 
 #include "host/application.h"
