@@ -1,0 +1,52 @@
+#include "fuzz_environment.h"
+
+#include "platform/winmm/media_control.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace fuzz_winmm {
+
+namespace {
+
+// 96 ticks a quarter at 120 a minute: one 50 ms note.
+const unsigned char shortTune[] = {
+    'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,
+    'M', 'T', 'r', 'k', 0, 0, 0, 12,
+    0x00, 0x90, 0x3C, 0x64, 0x0A, 0x80, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00};
+
+}  // namespace
+
+const std::string& environment()
+{
+    static const std::string folder = [] {
+        const std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("mado-fuzz-winmm-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+        std::ofstream(path / "tune.mid", std::ios::binary)
+            .write(reinterpret_cast<const char*>(shortTune), sizeof shortTune);
+        ::setenv("MADO_AUDIO_DRIVER", "file", 1);
+        ::setenv("MADO_AUDIO_FILE", (path / "out.wav").c_str(), 1);
+        // Kept apart from the string, which may be gone when exit handlers run.
+        static char created[4096];
+        std::snprintf(created, sizeof created, "%s", path.c_str());
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(created, ignored);
+        });
+        return path.string();
+    }();
+    return folder;
+}
+
+int sendCommand(const std::string& command)
+{
+    char reply[256];
+    return mciSendStringA(command.c_str(), reply, sizeof reply, 0);
+}
+
+}  // namespace fuzz_winmm
