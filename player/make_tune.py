@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""Writes pio.mid, the player's own tune: a short piano piece in C major
+pentatonic over a walking bass, 64 beats at 120 beats a minute (32 seconds).
+
+    make_tune.py OUTPUT.mid
+"""
+import struct
+import sys
+
+TICKS = 480          # per quarter note
+TEMPO = 500_000      # microseconds per quarter note: 120 beats a minute
+
+# The melody, one bar per line, (pitch, beats); None rests.
+MELODY = [
+    [(72, 1), (74, 1), (76, 1), (79, 1)],
+    [(81, 2), (79, 1), (76, 1)],
+    [(74, 1), (76, 1), (72, 2)],
+    [(69, 1), (72, 1), (74, 2)],
+    [(76, 1), (79, 1), (81, 1), (84, 1)],
+    [(81, 1), (79, 1), (76, 2)],
+    [(74, 1), (72, 1), (69, 1), (67, 1)],
+    [(72, 3), (None, 1)],
+]
+BASS = [48, 45, 41, 43, 48, 45, 43, 48]   # one root a bar, played as four beats
+
+
+def var_len(value):
+    out = [value & 0x7F]
+    value >>= 7
+    while value:
+        out.insert(0, 0x80 | (value & 0x7F))
+        value >>= 7
+    return bytes(out)
+
+
+def track(events):
+    """events: (tick, bytes) in any order; returns an MTrk chunk."""
+    data = bytearray()
+    now = 0
+    for tick, message in sorted(events, key=lambda e: (e[0], e[1][0] & 0xF0 != 0x80)):
+        data += var_len(tick - now) + message
+        now = tick
+    data += var_len(0) + b"\xFF\x2F\x00"
+    return b"MTrk" + struct.pack(">I", len(data)) + bytes(data)
+
+
+def note(events, channel, start, length, pitch, velocity):
+    events.append((start, bytes([0x90 | channel, pitch, velocity])))
+    events.append((start + length - TICKS // 16, bytes([0x80 | channel, pitch, 0])))
+
+
+def main():
+    events = [(0, b"\xFF\x51\x03" + TEMPO.to_bytes(3, "big")),
+              (0, bytes([0xC0, 0])), (0, bytes([0xC1, 32]))]
+    tick = 0
+    for _ in range(2):                    # the tune twice
+        for bar, root in zip(MELODY, BASS):
+            start = tick
+            for pitch, beats in bar:
+                if pitch is not None:
+                    note(events, 0, tick, beats * TICKS, pitch, 96)
+                tick += beats * TICKS
+            for beat, step in enumerate((0, 7, 12, 7)):
+                note(events, 1, start + beat * TICKS, TICKS, root + step, 80)
+    header = b"MThd" + struct.pack(">IHHH", 6, 0, 1, TICKS)
+    with open(sys.argv[1], "wb") as out:
+        out.write(header + track(events))
+
+
+if __name__ == "__main__":
+    main()
