@@ -3,10 +3,13 @@
 // so that the same face draws Latin and Japanese text whatever the locale.
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QStringList>
 
 namespace host {
 
-QFont defaultFont();
+// Made once, on first use, after the application exists.
+const QFont& defaultFont();
+const QFontMetricsF& defaultFontMetrics();
 
 }  // namespace host

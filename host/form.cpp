@@ -177,13 +177,13 @@ float Form::ScaleHeight() const { return float(units::toTwips(window_->height())
 
 float Form::TextWidth(const Text& text) const
 {
-    return float(units::toTwips(QFontMetricsF(defaultFont()).horizontalAdvance(QString::fromStdU16String(text))));
+    return float(units::toTwips(defaultFontMetrics().horizontalAdvance(QString::fromStdU16String(text))));
 }
 
 float Form::TextHeight(const Text& text) const
 {
     const qsizetype lines = std::max<qsizetype>(1, QString::fromStdU16String(text).count(u'\n') + 1);
-    return float(units::toTwips(QFontMetricsF(defaultFont()).height() * double(lines)));
+    return float(units::toTwips(defaultFontMetrics().height() * double(lines)));
 }
 
 double Form::unitsPerPixel() const { return units::twipsPerPixel; }

@@ -112,8 +112,8 @@ void PictureBox::Cls()
 void PictureBox::Print(const Text& text)
 {
     const double unit = unitsPerPixel();
-    const QFont font = defaultFont();
-    const QFontMetricsF metrics(font);
+    const QFont& font = defaultFont();
+    const QFontMetricsF& metrics = defaultFontMetrics();
     {
         QPainter painter(image_.get());
         painter.setFont(font);
