@@ -1,0 +1,168 @@
+// The player's playback control, state by state: what each click and the
+// closing of the window send to the media service, sound and show. The
+// service here records the commands (recording_winmm.cpp).
+#include "player/form1.h"
+
+#include "host/application.h"
+#include "host/services.h"
+#include "host/testing.h"
+#include "platform/loader/resolve.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class State { Idle, Open };
+enum class Event { Play, Stop, Close };
+enum class File { Absent, Ordinary, Directory, Fifo };
+
+struct Row {
+    const char* name;
+    State from;
+    Event event;
+    File file;
+    bool openSucceeds;
+    std::string commands;  // one a line
+    std::vector<std::u16string> shown;  // beeps and message boxes, in order
+    State to;
+};
+
+const std::string openCommand = "open /SHORT~1/PIO.MID alias mcifile \n";
+// The title is the program's: the end-to-end test sees "音楽" on the real box.
+const std::u16string box = u"box 16: The file cannot be opened.";
+
+const Row rows[] = {
+    {"IdlePlayOpens", State::Idle, Event::Play, File::Ordinary, true, openCommand + "play mcifile notify\n", {},
+     State::Open},
+    {"IdlePlayOpenFails", State::Idle, Event::Play, File::Ordinary, false, openCommand, {u"beep", box}, State::Idle},
+    {"IdlePlayNoFile", State::Idle, Event::Play, File::Absent, true, "", {}, State::Idle},
+    {"IdlePlayDirectory", State::Idle, Event::Play, File::Directory, true, "", {}, State::Idle},
+    {"IdlePlayFifo", State::Idle, Event::Play, File::Fifo, true, "", {}, State::Idle},
+    {"IdleStop", State::Idle, Event::Stop, File::Ordinary, true, "", {}, State::Idle},
+    {"IdleClose", State::Idle, Event::Close, File::Ordinary, true, "", {}, State::Idle},
+    {"OpenPlayAgain", State::Open, Event::Play, File::Ordinary, true, "", {}, State::Open},
+    {"OpenStop", State::Open, Event::Stop, File::Ordinary, true, "close mcifile\n", {}, State::Idle},
+    {"OpenClose", State::Open, Event::Close, File::Ordinary, true, "close mcifile\n", {}, State::Idle},
+    // The file gone while open: stop and close still close the alias.
+    {"OpenStopFileGone", State::Open, Event::Stop, File::Absent, true, "close mcifile\n", {}, State::Idle},
+    {"OpenCloseFileGone", State::Open, Event::Close, File::Absent, true, "close mcifile\n", {}, State::Idle},
+};
+
+class PlaybackControl : public ::testing::TestWithParam<Row> {
+protected:
+    void SetUp() override
+    {
+        tune_ = fs::path(host::programDirectory()) / "pio.mid";
+        setFile(File::Absent);
+        host::testing::setBeepHook([this] { shown_.push_back(u"beep"); });
+        host::testing::setMessageBoxHook([this](const std::u16string& text, int16_t style, const std::u16string&) {
+            shown_.push_back(u"box " + std::u16string(1, char16_t(u'0' + style / 10)) +
+                             char16_t(u'0' + style % 10) + u": " + text);
+            return int16_t(1);
+        });
+        failOpen(false);
+        form_ = host::start<Form1>();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_->window()));
+    }
+    void TearDown() override
+    {
+        setFile(File::Absent);
+        host::testing::setBeepHook({});
+        host::testing::setMessageBoxHook({});
+        takeCommands();
+    }
+
+    void setFile(File kind)
+    {
+        fs::remove_all(tune_);
+        if (kind == File::Ordinary)
+            fs::copy_file(fs::path(host::programDirectory()) / "garbage.bin", tune_);
+        if (kind == File::Directory)
+            fs::create_directory(tune_);
+        if (kind == File::Fifo)
+            ASSERT_EQ(::mkfifo(tune_.c_str(), 0600), 0);
+    }
+
+    static void failOpen(bool fail)
+    {
+        reinterpret_cast<void (*)(int)>(loader::resolve("winmm.dll", "recording_failOpen"))(fail);
+    }
+    static std::string takeCommands()
+    {
+        char text[4096];
+        reinterpret_cast<void (*)(char*, uint32_t)>(loader::resolve("winmm.dll", "recording_take"))(text, sizeof text);
+        return text;
+    }
+
+    void raise(Event event)
+    {
+        if (event == Event::Close) {
+            form_->window()->close();
+            return;
+        }
+        auto* button = form_->window()->findChild<QPushButton*>(event == Event::Play ? "Command1" : "Command2");
+        ASSERT_NE(button, nullptr);
+        button->click();
+    }
+
+    fs::path tune_;
+    std::vector<std::u16string> shown_;
+    std::unique_ptr<Form1> form_;
+};
+
+TEST_P(PlaybackControl, SendsShowsAndMovesAsTheTableSays)
+{
+    const Row& row = GetParam();
+    if (row.from == State::Open) {
+        setFile(File::Ordinary);
+        raise(Event::Play);
+        ASSERT_EQ(form_->playing, -1);
+        takeCommands();
+    }
+    setFile(row.file);
+    failOpen(!row.openSucceeds);
+
+    raise(row.event);
+
+    EXPECT_EQ(takeCommands(), row.commands);
+    EXPECT_EQ(shown_, row.shown);
+    EXPECT_EQ(form_->playing, row.to == State::Open ? -1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlaybackControl, ::testing::ValuesIn(rows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// After a failed open the next "再生" tries again, and plays.
+TEST_F(PlaybackControl, PlayAfterAFailedOpenTriesAgain)
+{
+    setFile(File::Ordinary);
+    failOpen(true);
+    raise(Event::Play);
+    failOpen(false);
+    raise(Event::Play);
+    EXPECT_EQ(takeCommands(), openCommand + openCommand + "play mcifile notify\n");
+    EXPECT_EQ(form_->playing, -1);
+}
+
+TEST_F(PlaybackControl, CaptionsAfterLoad)
+{
+    EXPECT_EQ(form_->Caption(), u"音楽を流す");
+    EXPECT_EQ(form_->control<host::CommandButton>("Command1").Caption(), u"再生");
+    EXPECT_EQ(form_->control<host::CommandButton>("Command2").Caption(), u"停止");
+    EXPECT_EQ(form_->window()->findChild<QPushButton*>("Command1")->nextInFocusChain()->objectName(), "Command2");
+}
+
+}  // namespace
