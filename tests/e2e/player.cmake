@@ -1,0 +1,1 @@
+mado_add_e2e(player_playback player_playback.sh ENV "PLAYER=$<TARGET_FILE:player>")
