@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""Times 音楽 from a click on "再生" to its first audio frame, and reads its
+peak memory while it plays. The sound goes to a WAV file (the media
+service's file output); the first frame is the file growing past its header.
+
+    scripts/with-display -- python3 bench/player/click_to_sound.py BUILD/bin/音楽 [RUNS]
+"""
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+WAV_HEADER = 44
+PLAY = (str((1320 + 1695 // 2) // 15), str((600 + 375 // 2) // 15))  # 再生's centre, pixels
+
+
+def window_of(pid):
+    for _ in range(200):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            return found[0]
+        time.sleep(0.05)
+    sys.exit("no window")
+
+
+def peak_memory_kib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    return 0
+
+
+def one_run(program, folder):
+    wav = os.path.join(folder, "out.wav")
+    if os.path.exists(wav):
+        os.remove(wav)
+    env = dict(os.environ, MADO_AUDIO_DRIVER="file", MADO_AUDIO_FILE=wav, XDG_RUNTIME_DIR=folder)
+    process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        window = window_of(process.pid)
+        time.sleep(0.5)
+        subprocess.run(["xdotool", "mousemove", "--window", window, *PLAY], check=True)
+        start = time.perf_counter()
+        subprocess.run(["xdotool", "click", "1"], check=True)
+        while not (os.path.exists(wav) and os.stat(wav).st_size > WAV_HEADER):
+            if time.perf_counter() - start > 5:
+                sys.exit("no sound within 5 s")
+            time.sleep(0.0005)
+        latency = time.perf_counter() - start
+        time.sleep(2)
+        return latency, peak_memory_kib(process.pid)
+    finally:
+        process.terminate()
+        process.wait()
+
+
+def main():
+    program = sys.argv[1]
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 10
+    with tempfile.TemporaryDirectory() as folder:
+        os.chmod(folder, 0o700)
+        results = [one_run(program, folder) for _ in range(runs)]
+    latencies = sorted(r[0] * 1000 for r in results)
+    print(f"click on 再生 to first audio frame, {runs} runs: median {statistics.median(latencies):.1f} ms, "
+          f"min {latencies[0]:.1f} ms, max {latencies[-1]:.1f} ms (includes xdotool's click, about 1-2 ms)")
+    print(f"peak resident memory while playing: median {statistics.median(r[1] for r in results) / 1024:.1f} MiB")
+
+
+if __name__ == "__main__":
+    main()
