@@ -31,6 +31,7 @@ const std::string& environment()
             .write(reinterpret_cast<const char*>(shortTune), sizeof shortTune);
         ::setenv("MADO_AUDIO_DRIVER", "file", 1);
         ::setenv("MADO_AUDIO_FILE", (path / "out.wav").c_str(), 1);
+        ::setenv("MADO_SOUNDFONT", MADO_FUZZ_SOUNDFONT, 1);
         // Kept apart from the string, which may be gone when exit handlers run.
         static char created[4096];
         std::snprintf(created, sizeof created, "%s", path.c_str());

@@ -1,7 +1,8 @@
 #pragma once
 // The setting the media service's fuzz targets run in: a private working
-// folder holding a short tune, and the service writing its sound to a WAV
-// file there, so that nothing needs a sound card.
+// folder holding a short tune, the service writing its sound to a WAV file
+// there, so that nothing needs a sound card, and tiny.sf2 as its soundfont,
+// so that each open that succeeds costs milliseconds, not tens of them.
 
 #include <string>
 
