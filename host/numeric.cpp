@@ -49,6 +49,12 @@ int32_t roundToInt32(double value)
 
 std::u16string floatToText(float value)
 {
+    // Whole numbers below ten million are their own seven digits.
+    if (value == std::trunc(value) && std::fabs(value) < 1e7f) {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<int32_t>(value)).ptr;
+        return std::u16string(digits, end);
+    }
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));
     QString text = QString::fromLatin1(buffer);

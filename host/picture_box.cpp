@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QStaticText>
 
 #include <cmath>
 
@@ -33,7 +34,7 @@ PictureBox::PictureBox(const ControlRow& row, const Container& container)
       backColor_(row.backColor.value_or(rgb(0xF0, 0xF0, 0xF0))),
       hdc_(registerDeviceContext(*this))
 {
-    canvas_ = new PictureCanvas(widget(), *image_, [this](PictureCanvas::MouseKind kind, int button, int shift,
+    canvas_ = new PictureCanvas(widget(), [this]() -> const QImage& { return persistentImage(); }, [this](PictureCanvas::MouseKind kind, int button, int shift,
                                                           QPointF position) {
         const MouseAction& action = kind == PictureCanvas::MouseKind::Down  ? mouseDown_
                                     : kind == PictureCanvas::MouseKind::Move ? mouseMove_
@@ -78,8 +79,22 @@ void PictureBox::place()
     fitImage();
 }
 
+QPainter& PictureBox::painter()
+{
+    // One painter serves a run of drawing calls, and ends before the image
+    // is shown or handed out.
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(image_.get());
+        painter_->setFont(defaultFont());
+    }
+    return *painter_;
+}
+
+void PictureBox::finishDrawing() { painter_.reset(); }
+
 void PictureBox::fitImage()
 {
+    finishDrawing();
     const double dpr = devicePixelRatio();
     const QSize size(int(std::ceil(canvas_->width() * dpr)), int(std::ceil(canvas_->height() * dpr)));
     if (image_->size() == size && image_->devicePixelRatio() == dpr)
@@ -103,6 +118,7 @@ void PictureBox::setBackColor(Color color)
 
 void PictureBox::Cls()
 {
+    finishDrawing();
     image_->fill(qcolor(backColor_));
     currentX_ = 0;
     currentY_ = 0;
@@ -112,18 +128,30 @@ void PictureBox::Cls()
 void PictureBox::Print(const Text& text)
 {
     const double unit = unitsPerPixel();
-    const QFont& font = defaultFont();
     const QFontMetricsF& metrics = defaultFontMetrics();
-    {
-        QPainter painter(image_.get());
-        painter.setFont(font);
-        painter.setPen(qcolor(foreColor_));
-        painter.drawText(QPointF(currentX_ / unit, currentY_ / unit + metrics.ascent()),
-                         QString::fromStdU16String(text));
-    }
+    QPainter& p = painter();
+    p.setPen(qcolor(foreColor_));
+    p.drawStaticText(QPointF(currentX_ / unit, currentY_ / unit), laidOut(text));
     currentX_ = 0;
     currentY_ = float(currentY_ + metrics.height() * unit);
     canvas_->update();
+}
+
+const QStaticText& PictureBox::laidOut(const Text& text)
+{
+    // Programs print the same few texts again and again (day numbers,
+    // weekday names): each is laid out once.
+    constexpr size_t kept = 256;
+    if (laidOut_.size() >= kept)
+        laidOut_.clear();
+    auto [it, fresh] = laidOut_.try_emplace(text);
+    if (fresh) {
+        it->second.setText(QString::fromStdU16String(text));
+        it->second.setTextFormat(Qt::PlainText);
+        it->second.setPerformanceHint(QStaticText::AggressiveCaching);
+        it->second.prepare(QTransform(), defaultFont());
+    }
+    return it->second;
 }
 
 void PictureBox::Line(Int16 options, float x1, float y1, float x2, float y2, Color)
@@ -132,14 +160,12 @@ void PictureBox::Line(Int16 options, float x1, float y1, float x2, float y2, Col
         throw errors::invalidCall();
     const double unit = unitsPerPixel();
     const QPointF from(x1 / unit, y1 / unit), to(x2 / unit, y2 / unit);
-    {
-        QPainter painter(image_.get());
-        painter.setPen(QPen(qcolor(foreColor_), 0));
-        if (options.value() & boxFlag)
-            painter.drawRect(QRectF(from, to).normalized());
-        else
-            painter.drawLine(from, to);
-    }
+    QPainter& p = painter();
+    p.setPen(QPen(qcolor(foreColor_), 0));
+    if (options.value() & boxFlag)
+        p.drawRect(QRectF(from, to).normalized());
+    else
+        p.drawLine(from, to);
     currentX_ = x2;
     currentY_ = y2;
     canvas_->update();
@@ -182,7 +208,11 @@ bool PictureBox::bindEvent(std::string_view event, const Handler& handler)
     return true;
 }
 
-QImage& PictureBox::persistentImage() { return *image_; }
+QImage& PictureBox::persistentImage()
+{
+    finishDrawing();
+    return *image_;
+}
 
 void PictureBox::imageChanged() { canvas_->update(); }
 

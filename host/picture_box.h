@@ -14,8 +14,11 @@
 #include "text.h"
 
 #include <memory>
+#include <unordered_map>
 
 class QImage;
+class QPainter;
+class QStaticText;
 
 namespace host {
 
@@ -24,7 +27,7 @@ class PictureCanvas;
 class PictureBox : public Control, public Container {
 public:
     PictureBox(const ControlRow& row, const Container& container);
-    ~PictureBox() override;
+    ~PictureBox() override;  // defined where QPainter and QStaticText are complete
 
     Color BackColor() const { return backColor_; }
     // Also clears the image to the new colour.
@@ -64,7 +67,8 @@ public:
     double unitsPerPixel() const override;
     QWidget* innerWidget() const override;
 
-    // For the host's drawing contexts.
+    // The image with all drawing done, for showing it and for the host's
+    // drawing contexts.
     QImage& persistentImage();
     void imageChanged();
 
@@ -73,10 +77,15 @@ protected:
 
 private:
     void fitImage();
+    QPainter& painter();
+    void finishDrawing();
+    const QStaticText& laidOut(const Text& text);
     double devicePixelRatio() const;
 
     PictureCanvas* canvas_;
     std::unique_ptr<QImage> image_;
+    std::unique_ptr<QPainter> painter_;
+    std::unordered_map<Text, QStaticText> laidOut_;
     Color backColor_;
     Color foreColor_ = 0;
     bool autoRedraw_ = false;

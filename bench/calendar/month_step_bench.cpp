@@ -26,6 +26,21 @@ static void MonthStep(benchmark::State& state)
 }
 BENCHMARK(MonthStep)->Unit(benchmark::kMicrosecond);
 
+// The step alone, before the window system shows it.
+static void MonthStepDrawing(benchmark::State& state)
+{
+    auto form = host::start<Form1>();
+    QCoreApplication::processEvents();
+    host::Int16 forward = 1, back = -1;
+    bool ahead = false;
+    for (auto _ : state) {
+        form->ChangeMonth(ahead ? back : forward);
+        ahead = !ahead;
+    }
+    QCoreApplication::processEvents();
+}
+BENCHMARK(MonthStepDrawing)->Unit(benchmark::kMicrosecond);
+
 int main(int argc, char** argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);

@@ -23,8 +23,8 @@ void PictureFrame::paintEvent(QPaintEvent*)
     painter.fillRect(w - 2, 1, 1, h - 2, p.color(QPalette::Midlight));
 }
 
-PictureCanvas::PictureCanvas(QWidget* parent, const QImage& image, MouseListener listener)
-    : QWidget(parent), image_(image), listener_(std::move(listener))
+PictureCanvas::PictureCanvas(QWidget* parent, std::function<const QImage&()> image, MouseListener listener)
+    : QWidget(parent), image_(std::move(image)), listener_(std::move(listener))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -32,9 +32,10 @@ PictureCanvas::PictureCanvas(QWidget* parent, const QImage& image, MouseListener
 
 void PictureCanvas::paintEvent(QPaintEvent* event)
 {
+    const QImage& image = image_();
     QPainter painter(this);
-    painter.drawImage(event->rect(), image_, QRectF(QPointF(event->rect().topLeft()) * image_.devicePixelRatio(),
-                                                    QSizeF(event->rect().size()) * image_.devicePixelRatio()));
+    painter.drawImage(event->rect(), image, QRectF(QPointF(event->rect().topLeft()) * image.devicePixelRatio(),
+                                                   QSizeF(event->rect().size()) * image.devicePixelRatio()));
 }
 
 static int buttonOf(Qt::MouseButtons buttons)

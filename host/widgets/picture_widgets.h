@@ -24,7 +24,8 @@ public:
     // Button, Shift, and the position in logical pixels from the inner corner.
     using MouseListener = std::function<void(MouseKind, int button, int shift, QPointF position)>;
 
-    PictureCanvas(QWidget* parent, const QImage& image, MouseListener listener);
+    // `image` gives the image to show, all drawing into it done.
+    PictureCanvas(QWidget* parent, std::function<const QImage&()> image, MouseListener listener);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,7 +34,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    const QImage& image_;
+    std::function<const QImage&()> image_;
     MouseListener listener_;
 };
 
