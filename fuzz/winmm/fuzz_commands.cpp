@@ -1,6 +1,6 @@
 // Fuzzes the command-string interpreter: each line of the input is one
 // command, sent in order; every device is closed afterwards. The target
-// works in the environment's folder, which holds tune.mid, a 50 ms tune, so
+// works in the environment's folder, which holds tune.mid, a 5 ms tune, so
 // that devices really open. libFuzzer reads corpus folders after the first
 // input has run: name them by absolute path.
 #include "fuzz_environment.h"

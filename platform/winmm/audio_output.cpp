@@ -12,7 +12,7 @@ namespace {
 // for every period it needs.
 class DriverOutput : public AudioOutput {
 public:
-    DriverOutput(fluid_audio_driver_t* driver) : driver_(driver) {}
+    explicit DriverOutput(fluid_audio_driver_t* driver) : driver_(driver) {}
     ~DriverOutput() override { delete_fluid_audio_driver(driver_); }
 
     static int renderPeriod(void* playback, int frames, int, float*[], int channels, float* out[])
