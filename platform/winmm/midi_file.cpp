@@ -170,7 +170,7 @@ std::optional<Tune> readMidiFile(std::span<const uint8_t> file)
     if (file.size() > maxMidiFileSize)
         return std::nullopt;
     Cursor in(file);
-    uint32_t headerSize, format, trackCount, division;
+    uint32_t headerSize = 0, format = 0, trackCount = 0, division = 0;
     std::span<const uint8_t> header;
     if (!in.tag("MThd") || !in.number(4, headerSize) || headerSize < 6 || !in.take(headerSize, header))
         return std::nullopt;

@@ -92,8 +92,9 @@ protected:
             fs::copy_file(fs::path(host::programDirectory()) / "garbage.bin", tune_);
         if (kind == File::Directory)
             fs::create_directory(tune_);
-        if (kind == File::Fifo)
+        if (kind == File::Fifo) {
             ASSERT_EQ(::mkfifo(tune_.c_str(), 0600), 0);
+        }
     }
 
     static void failOpen(bool fail)
