@@ -1,6 +1,6 @@
 // The cost of one month step: ChangeMonth reading the heading back,
-// drawing the new month into the persistent image and moving the marker,
-// then the repaint of what changed.
+// drawing the new month into the persistent image and moving the marker;
+// with argument 1 also the repaint of what changed, as the window shows it.
 #include "calendar/form1.h"
 
 #include "host/application.h"
@@ -13,6 +13,7 @@
 
 static void MonthStep(benchmark::State& state)
 {
+    const bool repaint = state.range(0) != 0;
     auto form = host::start<Form1>();
     QCoreApplication::processEvents();
     host::Int16 forward = 1, back = -1;
@@ -21,25 +22,12 @@ static void MonthStep(benchmark::State& state)
         // Forward and back in turn, so the month stays near September 2004.
         form->ChangeMonth(ahead ? back : forward);
         ahead = !ahead;
-        QCoreApplication::processEvents();
-    }
-}
-BENCHMARK(MonthStep)->Unit(benchmark::kMicrosecond);
-
-// The step alone, before the window system shows it.
-static void MonthStepDrawing(benchmark::State& state)
-{
-    auto form = host::start<Form1>();
-    QCoreApplication::processEvents();
-    host::Int16 forward = 1, back = -1;
-    bool ahead = false;
-    for (auto _ : state) {
-        form->ChangeMonth(ahead ? back : forward);
-        ahead = !ahead;
+        if (repaint)
+            QCoreApplication::processEvents();
     }
     QCoreApplication::processEvents();
 }
-BENCHMARK(MonthStepDrawing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MonthStep)->ArgName("repaint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
