@@ -1,6 +1,6 @@
 # カレンダー in a real window: its grid in colour with today framed, a click
 # on "＋" steps the month, a click on a day frames it, and covering and
-# uncovering the window brings September 2004 back.
+# uncovering or minimising and restoring the window brings September 2004 back.
 source "$(dirname "$0")/lib.sh"
 
 e2e_start "$MADO_BIN/カレンダー"
@@ -51,6 +51,14 @@ e2e_cover_uncover
 back=$(e2e_shot uncovered)
 is_black "$(ink 3 1 "$back")" || e2e_fail "September 2004 did not come back"
 e2e_alive
+
+# So does minimising and restoring it after another step.
+e2e_click 220 8
+stepped=$(e2e_shot stepped-again)
+[[ "$(ink 3 1 "$stepped")" == FFFFFF ]] || e2e_fail "the month did not step again"
+e2e_minimise_restore
+restored=$(e2e_shot restored)
+is_black "$(ink 3 1 "$restored")" || e2e_fail "September 2004 did not come back after restoring"
 
 # Closing the window ends the program with status 0.
 e2e_close

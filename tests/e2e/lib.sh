@@ -79,3 +79,11 @@ e2e_close() {
   wait "$E2E_PID" || status=$?
   ((status == 0)) || e2e_fail "the program ended with status $status"
 }
+
+# e2e_minimise_restore: minimises the window and brings it back.
+e2e_minimise_restore() {
+  xdotool windowminimize --sync "$E2E_WID"
+  sleep 0.3
+  xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || xdotool windowmap --sync "$E2E_WID"
+  e2e_settle
+}
