@@ -27,6 +27,14 @@ RuntimeError layoutError(const std::u16string& what)
 
 Text textOf(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())).toStdU16String(); }
 
+// Position and size are numbers within the table's bounds, sizes not negative.
+bool placeable(const ControlRow& row)
+{
+    auto within = [](float v) { return std::fabs(v) <= maxTableLength; };  // false for NaN
+    return within(row.left) && within(row.top) && within(row.width) && within(row.height) && row.width >= 0 &&
+           row.height >= 0;
+}
+
 int pixels(float twips) { return int(std::lround(units::toPixels(twips))); }
 
 std::unique_ptr<Control> makeControl(const ControlRow& row, const Container& container)
@@ -56,8 +64,7 @@ Form::Form(const Layout& layout) : layout_(layout)
     if (layout.empty() || layout.front().kind != ControlClass::Form)
         throw layoutError(u"先頭の行はフォームです");
     const ControlRow& self = layout.front();
-    if (!std::isfinite(self.width) || !std::isfinite(self.height) || self.width < 0 || self.height < 0 ||
-        self.width > 1e6f || self.height > 1e6f)
+    if (!placeable(self))
         throw layoutError(u"フォームの大きさ");
     window_ = std::make_unique<FormWindow>(FormWindow::Listener{
         .resized = [this] { raiseResize(); },
@@ -73,8 +80,7 @@ Form::Form(const Layout& layout) : layout_(layout)
         const ControlRow& row = layout[i];
         if (row.name.empty() || row.name == self.name || find(row.name))
             throw layoutError(u"名前が重複しているか空です: " + textOf(row.name));
-        if (!std::isfinite(row.left) || !std::isfinite(row.top) || !std::isfinite(row.width) ||
-            !std::isfinite(row.height) || row.width < 0 || row.height < 0)
+        if (!placeable(row))
             throw layoutError(u"位置か大きさが不正です: " + textOf(row.name));
         const Container* container = this;
         if (!row.container.empty() && row.container != self.name) {

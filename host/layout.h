@@ -6,7 +6,9 @@
 // controls, each placed in its container's inner coordinates (the form's
 // unless `container` names a picture box). Lengths are twips. Each event
 // row names the member function of the form that handles it; the host binds
-// it by that name.
+// it by that name. A table's lengths and positions lie within
+// ±maxTableLength: 8192 pixels, beyond any screen, so that no table asks
+// for a window or picture larger than memory allows.
 
 #include "color.h"
 
@@ -39,5 +41,7 @@ struct ControlRow {
 };
 
 using Layout = std::vector<ControlRow>;
+
+inline constexpr float maxTableLength = 8192 * 15;
 
 }  // namespace host

@@ -46,6 +46,11 @@ TEST(Layout, BadTablesAreRefusedWithAnError)
         {"empty name", {formRow, {.kind = ControlClass::Label, .name = ""}}},
         {"negative size", {formRow, {.kind = ControlClass::Label, .name = "A", .width = -1}}},
         {"not a number", {formRow, {.kind = ControlClass::Label, .name = "A", .left = std::nanf("")}}},
+        {"infinite", {formRow, {.kind = ControlClass::Shape, .name = "A", .width = INFINITY}}},
+        {"form wider than 8192 pixels", {{.kind = ControlClass::Form, .name = "Form1", .width = 122895, .height = 15}}},
+        {"picture taller than 8192 pixels",
+         {formRow, {.kind = ControlClass::PictureBox, .name = "P", .width = 15, .height = 122895}}},
+        {"placed beyond 8192 pixels", {formRow, {.kind = ControlClass::Label, .name = "A", .left = -122895}}},
         {"container missing", {formRow, {.kind = ControlClass::Shape, .name = "S", .container = "Picture1"}}},
         {"container not a picture",
          {formRow, {.kind = ControlClass::Label, .name = "L"}, {.kind = ControlClass::Shape, .name = "S", .container = "L"}}},
@@ -62,6 +67,17 @@ TEST(Layout, BadTablesAreRefusedWithAnError)
         TableForm::table = &row.layout;
         EXPECT_THROW(host::start<TableForm>(), host::RuntimeError);
     }
+}
+
+TEST(Layout, LengthsUpTo8192PixelsAreBuilt)
+{
+    const host::Layout layout = {
+        {.kind = ControlClass::Form, .name = "Form1", .width = 150, .height = 150},
+        {.kind = ControlClass::PictureBox, .name = "P", .left = -122880, .top = 122880, .width = 122880, .height = 15},
+    };
+    TableForm::table = &layout;
+    auto form = host::start<TableForm>();
+    EXPECT_EQ(form->control<host::PictureBox>("P").Width(), 122880);
 }
 
 TEST(Layout, ControlsArePlacedInTheirContainersInTwips)
