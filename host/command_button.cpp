@@ -1,18 +1,16 @@
 #include "command_button.h"
 
 #include "dispatch.h"
-
-#include <QPushButton>
+#include "widgets/push_button.h"
 
 namespace host {
 
 CommandButton::CommandButton(const ControlRow& row, const Container& container)
-    : Control(std::string(row.name), new QPushButton(container.innerWidget()), &container, row.left, row.top,
+    : Control(std::string(row.name), new PushButton(container.innerWidget()), &container, row.left, row.top,
               row.width, row.height),
       button_(static_cast<QPushButton*>(widget()))
 {
     setCaption(Text(row.caption));
-    button_->setAutoDefault(false);
     QObject::connect(button_, &QPushButton::clicked, button_, [this] { dispatch(click_); });
     place();
 }

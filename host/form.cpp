@@ -91,11 +91,18 @@ Form::Form(const Layout& layout) : layout_(layout)
         controls_.push_back(makeControl(row, *container));
     }
 
-    // The tab order follows the tab indexes of the table.
+    // The tab order follows the tab indexes of the table; Tab passes over a
+    // control without one.
     std::vector<std::pair<int, QWidget*>> order;
-    for (size_t i = 1; i < layout.size(); ++i)
-        if (layout[i].tabIndex >= 0 && controls_[i - 1]->widget()->focusPolicy() != Qt::NoFocus)
-            order.emplace_back(layout[i].tabIndex, controls_[i - 1]->widget());
+    for (size_t i = 1; i < layout.size(); ++i) {
+        QWidget* widget = controls_[i - 1]->widget();
+        if (widget->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (layout[i].tabIndex >= 0)
+            order.emplace_back(layout[i].tabIndex, widget);
+        else
+            widget->setFocusPolicy(Qt::FocusPolicy(widget->focusPolicy() & ~Qt::TabFocus));
+    }
     std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
     for (size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1].second, order[i].second);
