@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv)
 {
-    return host::run<Form1>(argc, argv, u"カレンダー");
+    return host::run<Form1>(argc, argv, u"カレンダー", "org.mado.Calendar");
 }

@@ -2,4 +2,4 @@
 
 #include "host/application.h"
 
-int main(int argc, char** argv) { return host::run<Form1>(argc, argv, u"scrollpane"); }
+int main(int argc, char** argv) { return host::run<Form1>(argc, argv, u"scrollpane", "org.mado.ScrollPane"); }

@@ -13,12 +13,13 @@ struct Application::Impl {
     Impl(int& argc, char** argv) : app(argc, argv) {}
 };
 
-Application::Application(int& argc, char** argv, std::u16string title)
+Application::Application(int& argc, char** argv, std::u16string title, std::string_view desktopId)
 {
     // The application name follows the program's title, and with it the
     // desktop's notion of which program a window belongs to.
     QApplication::setApplicationName(QString::fromStdU16String(title));
     impl_ = std::make_unique<Impl>(argc, argv);
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopId.data(), qsizetype(desktopId.size())));
     QApplication::setFont(defaultFont());
     setProgramTitle(std::move(title));
 }

@@ -3,7 +3,7 @@
 // handlers by name, raises Load, shows the window and delivers events until
 // the window is closed.
 //
-//   int main(int argc, char** argv) { return host::run<Form1>(argc, argv, u"カレンダー"); }
+//   int main(int argc, char** argv) { return host::run<Form1>(argc, argv, u"カレンダー", "org.mado.Calendar"); }
 //
 // The form class F derives from host::Form and provides
 //   static const host::Handlers<F> handlers;   // name -> member function
@@ -15,13 +15,16 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace host {
 
 class Application {
 public:
-    // `title` is the program's title: message boxes carry it.
-    Application(int& argc, char** argv, std::u16string title);
+    // `title` is the program's title: message boxes carry it. `desktopId` is
+    // the name of the program's desktop entry without ".desktop"
+    // (org.mado.Calendar), by which a Wayland desktop finds its icon and name.
+    Application(int& argc, char** argv, std::u16string title, std::string_view desktopId = {});
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -48,9 +51,9 @@ std::unique_ptr<F> start()
 }
 
 template <class F>
-int run(int argc, char** argv, std::u16string title)
+int run(int argc, char** argv, std::u16string title, std::string_view desktopId)
 {
-    Application application(argc, argv, std::move(title));
+    Application application(argc, argv, std::move(title), desktopId);
     std::unique_ptr<F> form;
     dispatch([&] { form = start<F>(); });
     return application.exec();

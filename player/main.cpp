@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv)
 {
-    return host::run<Form1>(argc, argv, u"音楽");
+    return host::run<Form1>(argc, argv, u"音楽", "org.mado.Player");
 }
