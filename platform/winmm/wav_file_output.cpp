@@ -60,6 +60,11 @@ WavFileOutput::WavFileOutput(const std::string& path, Playback& playback, int sa
 
 WavFileOutput::~WavFileOutput()
 {
+    {
+        std::lock_guard lock(mutex_);
+        closed_ = true;
+    }
+    closing_.notify_all();
     playback_.release();
     writer_.join();
     ::close(fd_);
@@ -112,7 +117,9 @@ void WavFileOutput::run()
             writeHeader(dataBytes);
         }
         paced += frames;
-        std::this_thread::sleep_until(origin + timeOf(paced));
+        std::unique_lock lock(mutex_);
+        if (closing_.wait_until(lock, origin + timeOf(paced), [this] { return closed_; }))
+            return;
     }
 }
 

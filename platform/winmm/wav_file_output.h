@@ -8,7 +8,9 @@
 
 #include "audio_output.h"
 
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -30,6 +32,11 @@ private:
     Playback& playback_;
     const int sampleRate_;
     int fd_ = -1;
+    // Wakes the writer from its pacing wait when the output closes, so that
+    // closing does not wait out the block being timed.
+    std::mutex mutex_;
+    std::condition_variable closing_;
+    bool closed_ = false;
     std::thread writer_;
 };
 
