@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build with CPack and checks it: the
+# files it holds and where, the dependencies, and lintian's verdict (no
+# errors; warnings are printed).
+#   debian_package.sh BUILD_DIR WORK_DIR
+set -euo pipefail
+build=$1 work=$2
+rm -rf "$work" && mkdir -p "$work"
+cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
+deb=$(ls "$work"/mado_*.deb)
+
+failures=0
+fail() { echo "debian_package: $*" >&2; failures=$((failures + 1)); }
+
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
+libdir=$(printf '%s\n' "$contents" | sed -n 's|/libmado-host.so$||p')
+[[ "$libdir" == /usr/lib*/mado ]] || fail "libmado-host.so is in '$libdir'"
+expected=(
+  /usr/bin/カレンダー /usr/bin/scrollpane /usr/bin/音楽 /usr/bin/shadebar /usr/bin/pio.mid
+  "$libdir/libmado-host.so" "$libdir/libwinmm.so" "$libdir/libkernel32.so" "$libdir/libmsimg32.so"
+  /usr/share/applications/org.mado.Calendar.desktop /usr/share/metainfo/org.mado.Player.metainfo.xml
+  /usr/share/icons/hicolor/scalable/apps/org.mado.ShadeBar.svg
+  /usr/share/icons/hicolor/128x128/apps/org.mado.ScrollPane.png
+  /usr/share/doc/mado/copyright /usr/share/doc/mado/changelog.gz
+)
+for f in "${expected[@]}"; do
+  grep -qxF "$f" <<<"$contents" || fail "the package lacks $f"
+done
+grep -v '^/usr/' <<<"$contents" | grep -v '^/$' && fail "the package holds files outside /usr"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for d in libqt6widgets6 libfluidsynth3 libc6 fonts-ipafont-gothic timgm6mb-soundfont qt6-qpa-plugins; do
+  grep -q "\b$d\b" <<<"$depends" || fail "Depends lacks $d: $depends"
+done
+
+# lintian runs as root too when told; its tags go to the log.
+lintian --tag-display-limit 0 --allow-root "$deb" >"$work/lintian.log" 2>&1 || true
+grep '^[WI]:' "$work/lintian.log" | sed 's/^/debian_package: lintian /' || true
+if grep -q '^E:' "$work/lintian.log"; then
+  grep '^E:' "$work/lintian.log" >&2
+  fail "lintian reports errors"
+fi
+
+((failures == 0)) || exit 1
+echo "debian_package: $(basename "$deb") is whole"
