@@ -1,0 +1,32 @@
+# カレンダー under the monkey (monkey.sh), then: it still runs, still steps
+# months with "＋" and "－", and uncovering still brings back the month it
+# showed at the start.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/monkey.sh"
+
+e2e_start "$MADO_BIN/カレンダー"
+first=$(e2e_shot first)
+monkey_run
+
+# "＋" and "－", at the buttons' centres in pixels.
+plus() { e2e_click 220 8; }
+minus() { e2e_click 24 8; }
+start=$(e2e_shot after_monkey)
+plus
+ahead=$(e2e_shot ahead)
+monkey_same "$start" "$ahead" && e2e_fail "＋ changed nothing after the monkey (seed $MONKEY_SEED)"
+minus
+back=$(e2e_shot back)
+monkey_same "$ahead" "$back" && e2e_fail "－ changed nothing after the monkey (seed $MONKEY_SEED)"
+plus
+again=$(e2e_shot ahead_again)
+monkey_same "$ahead" "$again" || e2e_fail "＋ then － then ＋ did not show the same month (seed $MONKEY_SEED)"
+e2e_cover_uncover
+uncovered=$(e2e_shot uncovered)
+# The grid only: the buttons' focus may differ.
+grid() { convert "$1" -crop +0+18 +repage "$1.grid.png"; echo "$1.grid.png"; }
+monkey_same "$(grid "$first")" "$(grid "$uncovered")" ||
+  e2e_fail "uncovering did not bring back the first month (seed $MONKEY_SEED)"
+e2e_alive
+e2e_close
+echo "calendar monkey passed (seed $MONKEY_SEED)"
