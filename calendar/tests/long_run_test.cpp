@@ -1,0 +1,15 @@
+// 100 000 month steps, forwards and back, with memory flat (tests/long_run.h).
+#include "calendar_fixture.h"
+
+#include "tests/long_run.h"
+
+TEST_F(CalendarTest, HundredThousandMonthStepsKeepMemoryFlat)
+{
+    runLong(100000, [&](int i) {
+        if (i % 2)
+            form->Command1_Click();
+        else
+            form->Command2_Click();
+    });
+    EXPECT_EQ(utf8(heading()), "2004年9月");
+}
