@@ -23,6 +23,7 @@ MONKEY_SEED=${MONKEY_SEED:-$(( $(date +%s%N) % 1000000 ))}
 MONKEY_EVENTS=${MONKEY_EVENTS:-1000}
 MONKEY_BATCH=${MONKEY_BATCH:-100}
 RANDOM=$MONKEY_SEED
+MONKEY_REPLAY="MONKEY_SEED=$MONKEY_SEED MONKEY_EVENTS=$MONKEY_EVENTS"
 
 monkey_keys=(a z 0 9 space Return Tab shift+Tab BackSpace Delete Escape Left Right Up Down Home End
              Prior Next Insert F1 F2 F5 F10 plus minus ctrl+a ctrl+c ctrl+v ctrl+z shift+a Menu)
@@ -113,7 +114,7 @@ monkey_event() {
 # monkey_run: sends the next MONKEY_EVENTS events of the stream; after each batch the program must
 # still run. Afterwards the window is back at its starting size, activated.
 monkey_run() {
-  echo "monkey: seed $MONKEY_SEED, $MONKEY_EVENTS events (replay: MONKEY_SEED=$MONKEY_SEED MONKEY_EVENTS=$MONKEY_EVENTS)"
+  echo "monkey: seed $MONKEY_SEED, $MONKEY_EVENTS events (replay: $MONKEY_REPLAY)"
   monkey_geometry
   monkey_cover_start
   MONKEY_CUR_W=$MONKEY_W MONKEY_CUR_H=$MONKEY_H
