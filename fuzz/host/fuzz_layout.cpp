@@ -17,6 +17,10 @@
 #include <limits>
 #include <string>
 
+// Outside the anonymous namespace, so that the pointer stays stored and the
+// leak checker sees the application as reachable.
+host::Application* fuzzApplication = nullptr;
+
 namespace {
 
 struct FuzzForm : host::Form {
@@ -130,8 +134,7 @@ void startApplication()
     static int argc = 1;
     static char name[] = "fuzz_host_layout";
     static char* argv[] = {name, nullptr};
-    static const host::Application* application = new host::Application(argc, argv, u"fuzz");
-    (void)application;
+    fuzzApplication = new host::Application(argc, argv, u"fuzz");
     // Errors inside the form's own events are the host's to report; here
     // they must not end the process.
     host::testing::setUnhandledErrorHook([](const host::RuntimeError&) {});
