@@ -6,6 +6,9 @@
 #include <QRegularExpression>
 
 #include <charconv>
+#include <clocale>
+#include <cstdlib>
+#include <locale.h>
 #include <cmath>
 #include <cstdio>
 
@@ -104,12 +107,12 @@ double leadingNumber(std::u16string_view text)
             number += exponent;
         }
     }
-    // from_chars reads the C form whatever the process locale is.
-    double result = 0;
-    const char* begin = number.c_str();
-    if (*begin == '+')
-        ++begin;
-    std::from_chars(begin, number.c_str() + number.size(), result);
+    // Read in the C locale whatever the process locale is. A number beyond
+    // the range of a double is an overflow; one too small for it reads as 0.
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    const double result = strtod_l(number.c_str(), nullptr, c);
+    if (std::isinf(result))
+        raiseOverflow();
     return result;
 }
 

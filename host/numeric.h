@@ -81,7 +81,8 @@ std::u16string floatToText(float value);
 
 // The number at the start of `text`: leading blanks, an optional sign,
 // digits, '.' as the only decimal point and an optional exponent; reading
-// stops at the first other character. No number gives 0.
+// stops at the first other character. No number gives 0; a number beyond
+// the range of a double is an overflow error.
 double leadingNumber(std::u16string_view text);
 
 }  // namespace host

@@ -24,7 +24,11 @@ void readLeadingNumber(FuzzBytes& in)
     std::u16string text;
     while (!in.empty())
         text += in.raw<char16_t>();
-    check(!std::isnan(host::leadingNumber(text)));
+    try {
+        check(!std::isnan(host::leadingNumber(text)));
+    } catch (const host::RuntimeError& error) {
+        check(error.number() == 6);  // a number beyond the range of a double
+    }
 }
 
 // Seven significant digits read back give the float to within half a unit

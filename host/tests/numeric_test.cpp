@@ -77,9 +77,12 @@ TEST(Numeric, LeadingNumberStopsAtTheFirstOtherCharacter)
         {u"2004年", 2004}, {u"9月", 9},     {u"12月", 12},     {u"-1.5e3x", -1500}, {u"+7", 7},
         {u"1e", 1},        {u"2E+2", 200},  {u".5", 0.5},      {u"1.2.3", 1.2},     {u"", 0},
         {u"年", 0},        {u"  42", 42},   {u"1,5", 1},       {u"-", 0},           {u"1５", 1},
+        {u"1e-999", 0},
     };
     for (const auto& [in, out] : rows)
         EXPECT_DOUBLE_EQ(host::leadingNumber(in), out);
+    EXPECT_THROW(host::leadingNumber(u"1e999"), host::RuntimeError);
+    EXPECT_THROW(host::leadingNumber(u"-2E+400"), host::RuntimeError);
 }
 
 TEST(Numeric, RoundToInt32)

@@ -68,11 +68,11 @@ e2e_cover_uncover() {
 # e2e_alive: the program still runs.
 e2e_alive() { kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the program has ended"; }
 
-# e2e_close: closes the window as a user would (the window manager's close,
-# Alt+F4 in openbox) and checks that the program then ends with status 0.
+# e2e_close: closes the window as its title bar's close button does (a close
+# request through the window manager, which needs no keyboard focus) and
+# checks that the program then ends with status 0.
 e2e_close() {
-  xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || true
-  xdotool key --clearmodifiers alt+F4
+  wmctrl -i -c "$E2E_WID"
   local status=0
   for _ in $(seq 50); do kill -0 "$E2E_PID" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$E2E_PID" 2>/dev/null && e2e_fail "the program did not end when its window was closed"
