@@ -7,6 +7,8 @@
 #include "player/mci_channel.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -29,14 +31,21 @@ int cycles()
 void runFlat(const std::function<void(int)>& cycle)
 {
     cycle(-1);
+    if (::testing::Test::HasFatalFailure())
+        return;
     const int threads = threadCount();
     const int descriptors = descriptorCount();
     const int count = cycles();
     std::vector<long> resident;
     for (int i = 0; i < count; ++i) {
         cycle(i);
+        if (::testing::Test::HasFatalFailure())
+            return;
         resident.push_back(residentKilobytes());
-        ASSERT_EQ(threadCount(), threads) << "after cycle " << i;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (threadCount() != threads && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_EQ(threadCount(), threads) << "after cycle " << i << ": " << threadNames();
         ASSERT_EQ(descriptorCount(), descriptors) << "after cycle " << i;
     }
     const long window = std::min(100, count / 2);

@@ -109,6 +109,17 @@ int threadCount()
     return entries("/proc/self/task");
 }
 
+std::string threadNames()
+{
+    std::string names;
+    for (const fs::directory_entry& task : fs::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    return names;
+}
+
 int descriptorCount()
 {
     // The iterator's own descriptor is counted too, the same every time.

@@ -46,6 +46,7 @@ private:
 // Counts of this process: the threads and the open file descriptors in
 // /proc/self, and the resident set in kilobytes.
 int threadCount();
+std::string threadNames();  // each thread's name, for a message
 int descriptorCount();
 long residentKilobytes();
 
