@@ -26,9 +26,8 @@ Sent send(const std::string& command)
 
 void ServiceTest::SetUp()
 {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = std::filesystem::temp_directory_path() / ("mado-winmm-" + std::to_string(::getpid())) /
-              (std::string(test->test_suite_name()) + "." + test->name());
+    // One folder per process; a parameterised test's names hold slashes.
+    folder_ = std::filesystem::temp_directory_path() / ("mado-winmm-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     ::setenv("MADO_AUDIO_DRIVER", "file", 1);
@@ -38,7 +37,7 @@ void ServiceTest::SetUp()
 void ServiceTest::TearDown()
 {
     send("close all");
-    std::filesystem::remove_all(folder_.parent_path());
+    std::filesystem::remove_all(folder_);
 }
 
 double wavSeconds(const std::filesystem::path& file)
