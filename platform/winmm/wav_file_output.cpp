@@ -54,7 +54,11 @@ WavFileOutput::WavFileOutput(const std::string& path, Playback& playback, int sa
     fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd_ < 0)
         throw Failure{Error::noAudioOutput};
-    writeHeader(0);
+    // A file that takes not even its header (a full disk) is no output.
+    if (!writeHeader(0)) {
+        ::close(fd_);
+        throw Failure{Error::noAudioOutput};
+    }
     writer_ = std::thread([this] { run(); });
 }
 
@@ -70,7 +74,7 @@ WavFileOutput::~WavFileOutput()
     ::close(fd_);
 }
 
-void WavFileOutput::writeHeader(uint32_t dataBytes)
+bool WavFileOutput::writeHeader(uint32_t dataBytes)
 {
     std::array<uint8_t, headerSize> header{};
     std::memcpy(&header[0], "RIFF", 4);
@@ -85,7 +89,7 @@ void WavFileOutput::writeHeader(uint32_t dataBytes)
     put16(&header[34], 8 * bytesPerSample);
     std::memcpy(&header[36], "data", 4);
     put32(&header[40], dataBytes);
-    writeAll(fd_, header.data(), header.size(), 0);
+    return writeAll(fd_, header.data(), header.size(), 0);
 }
 
 void WavFileOutput::run()

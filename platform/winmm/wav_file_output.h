@@ -21,13 +21,14 @@ public:
     static constexpr size_t blockFrames = 512;
 
     // Creates (or empties) `path`; throws Failure{Error::noAudioOutput}
-    // when it cannot.
+    // when it cannot, or when the file takes not even its header.
     WavFileOutput(const std::string& path, Playback& playback, int sampleRate);
     ~WavFileOutput() override;
 
 private:
     void run();
-    void writeHeader(uint32_t dataBytes);
+    // False when the header could not be written whole.
+    bool writeHeader(uint32_t dataBytes);
 
     Playback& playback_;
     const int sampleRate_;
