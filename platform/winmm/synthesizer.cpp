@@ -3,7 +3,21 @@
 #include "error_codes.h"
 #include "quiet_logging.h"
 
+#include <sys/stat.h>
+
 namespace winmm {
+
+namespace {
+
+// Only an ordinary file is handed to the loader, which would wait forever
+// for a writer to a FIFO of that name.
+bool isOrdinaryFile(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+}  // namespace
 
 Synthesizer::Synthesizer(const std::vector<std::string>& soundfonts)
 {
@@ -18,7 +32,7 @@ Synthesizer::Synthesizer(const std::vector<std::string>& soundfonts)
         throw Failure{Error::outOfMemory};
     }
     for (const std::string& soundfont : soundfonts)
-        if (fluid_synth_sfload(synth_, soundfont.c_str(), 1) != FLUID_FAILED)
+        if (isOrdinaryFile(soundfont) && fluid_synth_sfload(synth_, soundfont.c_str(), 1) != FLUID_FAILED)
             return;
     delete_fluid_synth(synth_);
     delete_fluid_settings(settings_);

@@ -13,7 +13,7 @@ class Synthesizer {
 public:
     static constexpr int sampleRate = 44100;
 
-    // Loads the first of `soundfonts` that loads; throws
+    // Loads the first of `soundfonts` that is an ordinary file and loads; throws
     // Failure{Error::noSoundfont} when none does.
     explicit Synthesizer(const std::vector<std::string>& soundfonts);
     Synthesizer(const Synthesizer&) = delete;
