@@ -1,0 +1,138 @@
+// Faults of the system under the player, against the real services: the
+// audio output failing while a tune plays, and a soundfont that cannot be
+// loaded. No crash; after "停止" the next "再生" plays or shows the problem.
+#include "real_services.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace player_test;
+
+const std::u16string noAudioOutput = u"box 16: 音声出力を開けません。音を出せる装置がありません。";
+const std::u16string noSoundfont = u"box 16: 音色ファイル (サウンドフォント) を読み込めません。";
+
+class SystemFault : public RealServices {
+protected:
+    // "停止", then the WAV file takes no more sound.
+    void stopsTheSound()
+    {
+        clickStop();
+        EXPECT_EQ(form_->playing, 0);
+        std::error_code missing;
+        const uintmax_t stopped = fs::file_size(wavFile(), missing);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_EQ(fs::file_size(wavFile(), missing), stopped) << "sound still comes after 停止";
+    }
+    void plays()
+    {
+        shown_.clear();
+        clickPlay();
+        EXPECT_EQ(shown_, std::vector<std::u16string>{});
+        EXPECT_EQ(form_->playing, -1);
+        EXPECT_TRUE(audible());
+        clickStop();
+    }
+};
+
+// The WAV file's folder removed while playing: the next "再生" cannot open
+// the output and says so; with the folder back, it plays.
+TEST_F(SystemFault, AudioFolderRemovedWhilePlaying)
+{
+    clickPlay();
+    ASSERT_TRUE(audible());
+    fs::remove_all(wavFile().parent_path());
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    stopsTheSound();
+    clickPlay();
+    EXPECT_EQ(shown_, (std::vector<std::u16string>{u"beep", noAudioOutput}));
+    EXPECT_EQ(form_->playing, 0);
+    fs::create_directories(wavFile().parent_path());
+    plays();
+}
+
+// The disk fills while playing (a file size limit stands in for it: writes
+// past it fail as on a full disk): the sound stops being written, and the
+// next "再生", which starts the file again, plays.
+TEST_F(SystemFault, DiskFullWhilePlaying)
+{
+    constexpr rlim_t limit = 64 * 1024;
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = before;
+    limited.rlim_cur = limit;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    clickPlay();
+    ASSERT_TRUE(audible());
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    EXPECT_LE(fs::file_size(wavFile()), limit);
+    stopsTheSound();
+    plays();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, SIG_DFL);
+}
+
+// An output that takes no byte at all, as a full disk does from the start.
+TEST_F(SystemFault, AudioOutputOnAFullDevice)
+{
+    ::setenv("MADO_AUDIO_FILE", "/dev/full", 1);
+    clickPlay();
+    EXPECT_EQ(shown_, (std::vector<std::u16string>{u"beep", noAudioOutput}));
+    EXPECT_EQ(form_->playing, 0);
+    stopsTheSound();
+    ::setenv("MADO_AUDIO_FILE", wavFile().c_str(), 1);
+    plays();
+}
+
+struct Soundfont {
+    const char* name;
+    std::function<void(const fs::path&)> put;
+};
+
+void write(const fs::path& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+const Soundfont soundfonts[] = {
+    {"Missing", [](const fs::path&) {}},
+    {"Empty", [](const fs::path& at) { write(at, ""); }},
+    {"Garbage", [](const fs::path& at) { write(at, "RIFF\x10\0\0\0sfbkLIST not really"); }},
+    {"Truncated",
+     [](const fs::path& at) {
+         std::ifstream whole("/usr/share/sounds/sf2/TimGM6mb.sf2", std::ios::binary);
+         std::string head(64 * 1024, '\0');
+         whole.read(head.data(), std::streamsize(head.size()));
+         write(at, head);
+     }},
+    {"Directory", [](const fs::path& at) { fs::create_directory(at); }},
+    {"Fifo", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+    {"SymlinkToDevZero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+};
+
+class BadSoundfont : public SystemFault, public ::testing::WithParamInterface<Soundfont> {};
+
+TEST_P(BadSoundfont, GivesItsOwnErrorTextAndAGoodOneThenPlays)
+{
+    const fs::path soundfont = folder() / "font.sf2";
+    GetParam().put(soundfont);
+    ::setenv("MADO_SOUNDFONT", soundfont.c_str(), 1);
+    clickPlay();
+    EXPECT_EQ(shown_, (std::vector<std::u16string>{u"beep", noSoundfont}));
+    EXPECT_EQ(form_->playing, 0);
+    ::unsetenv("MADO_SOUNDFONT");
+    plays();
+}
+
+INSTANTIATE_TEST_SUITE_P(, BadSoundfont, ::testing::ValuesIn(soundfonts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
