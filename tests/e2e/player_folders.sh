@@ -1,0 +1,96 @@
+# 音楽 end to end from hostile program folders: very deep, a name of 255
+# bytes, bytes that are no UTF-8 in a name; and its folder removed while the
+# tune plays. Each plays (but see the name that is no UTF-8), stops and
+# closes with no crash; the sound goes to a WAV file (the media service's
+# file output).
+source "$(dirname "$0")/lib.sh"
+
+bin=$(dirname "$PLAYER")
+export XDG_RUNTIME_DIR="$E2E_OUT/runtime"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+wav="$E2E_OUT/out.wav"
+export MADO_AUDIO_DRIVER=file MADO_AUDIO_FILE="$wav"
+
+# install_copy FOLDER: the program, its tune and its libraries under FOLDER.
+install_copy() {
+  rm -rf "$1"
+  mkdir -p "$1/bin" "$1/lib"
+  cp "$PLAYER" "$bin/pio.mid" "$1/bin/"
+  cp -r "$bin/../lib/mado" "$1/lib/"
+}
+
+play_x=$(((1320 + 1695 / 2) / 15)); play_y=$(((600 + 375 / 2) / 15))
+stop_x=$play_x; stop_y=$(((1200 + 375 / 2) / 15))
+wav_size() { stat -c %s "$1" 2>/dev/null || echo 0; }
+growing() { local a b; a=$(wav_size "$wav"); sleep 0.5; b=$(wav_size "$wav"); ((b > a)); }
+loud() {
+  local peak
+  peak=$(sox "$wav" -n stat 2>&1 | sed -n 's/^Maximum amplitude: *//p')
+  awk -v p="$peak" 'BEGIN { exit !(p > 0.05) }'
+}
+boxes() { xdotool search --onlyvisible --name '^音楽$' 2>/dev/null | wc -l; }
+
+# plays_and_stops FOLDER WHAT: 再生 is heard, 停止 ends it, closing exits.
+plays_and_stops() {
+  install_copy "$1"
+  rm -f "$wav"
+  e2e_start "$1/bin/音楽"
+  e2e_click "$play_x" "$play_y"
+  sleep 0.5
+  [[ $(boxes) == 0 ]] || e2e_fail "$2: a message box came"
+  growing || e2e_fail "$2: no sound is written after 再生"
+  loud || e2e_fail "$2: the sound is silent"
+  e2e_click "$stop_x" "$stop_y"
+  growing && e2e_fail "$2: sound still comes after 停止"
+  e2e_alive
+  e2e_close
+  rm -rf "$1"
+  echo "ok: $2"
+}
+
+# About 3 300 bytes of folders, below the system's limit of 4 096 for a path.
+deep="$E2E_OUT/deep"
+for ((i = 0; i < 130; i++)); do deep+="/folder-number-$(printf %03d $i)-of-130"; done
+plays_and_stops "$deep" "a folder ${#deep} bytes deep"
+
+plays_and_stops "$E2E_OUT/$(printf 'n%.0s' {1..255})" "a folder name of 255 bytes"
+plays_and_stops "$E2E_OUT/$(printf '音%.0s' {1..85})" "a folder name of 85 Japanese characters (255 bytes)"
+
+# Bytes that are no UTF-8 in the folder's name: the program's folder comes
+# to it decoded, with U+FFFD for those bytes, so the path it builds names no
+# file and "再生" finds no pio.mid. Until names keep such bytes, this checks
+# that the program runs, answers and closes, and says what it heard.
+folder="$E2E_OUT/"$'bad\xff\xfe-utf8'
+install_copy "$folder"
+rm -f "$wav"
+e2e_start "$folder/bin/音楽"
+e2e_click "$play_x" "$play_y"
+sleep 0.5
+[[ $(boxes) == 0 ]] || e2e_fail "bytes that are no UTF-8: a message box came"
+if growing; then echo "ok: a folder name with bytes that are no UTF-8 plays"
+else echo "known fault: a folder name with bytes that are no UTF-8 plays nothing"; fi
+e2e_click "$stop_x" "$stop_y"
+e2e_alive
+e2e_close
+rm -rf "$folder"
+
+# The program's folder removed while the tune plays: 停止 ends the sound,
+# 再生 then finds no pio.mid and does nothing, and the window closes.
+folder="$E2E_OUT/removed"
+install_copy "$folder"
+rm -f "$wav"
+e2e_start "$folder/bin/音楽"
+e2e_click "$play_x" "$play_y"
+sleep 0.5
+growing || e2e_fail "removed folder: no sound after 再生"
+rm -rf "$folder"
+growing || e2e_fail "removed folder: the sound stopped when the folder went"
+e2e_click "$stop_x" "$stop_y"
+growing && e2e_fail "removed folder: sound still comes after 停止"
+e2e_click "$play_x" "$play_y"
+growing && e2e_fail "removed folder: 再生 played with no pio.mid"
+[[ $(boxes) == 0 ]] || e2e_fail "removed folder: a message box came"
+e2e_alive
+e2e_close
+echo "ok: the program's folder removed while playing"
+echo "PASS"
