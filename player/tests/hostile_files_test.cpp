@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <thread>
 
 namespace {
@@ -47,6 +48,12 @@ const Row rows[] = {
     {"Directory", [](const fs::path& at) { fs::create_directory(at); }, Outcome::Nothing},
     {"SymlinkToATune", [](const fs::path& at) { fs::create_symlink(MADO_TEST_TUNE, at); }, Outcome::Plays},
 };
+
+// Names the row in test listings.
+void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class HostileFile : public RealServices, public ::testing::WithParamInterface<Row> {
 protected:

@@ -26,6 +26,8 @@ void RealServices::SetUp()
     fs::create_directories(folder_ / "sound");
     fs::permissions(folder_ / "runtime", fs::perms::owner_all);
     ::setenv("XDG_RUNTIME_DIR", (folder_ / "runtime").c_str(), 1);
+    // The code page, read at the channel's first call, is the C locale's.
+    ::setenv("LC_ALL", "C", 1);
     ::setenv("MADO_AUDIO_DRIVER", "file", 1);
     ::setenv("MADO_AUDIO_FILE", wavFile().c_str(), 1);
     ::unsetenv("MADO_SOUNDFONT");

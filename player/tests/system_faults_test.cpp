@@ -9,6 +9,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <thread>
 
 namespace {
@@ -117,6 +118,12 @@ const Soundfont soundfonts[] = {
     {"Fifo", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
     {"SymlinkToDevZero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
 };
+
+// Names the row in test listings.
+void PrintTo(const Soundfont& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 class BadSoundfont : public SystemFault, public ::testing::WithParamInterface<Soundfont> {};
 
