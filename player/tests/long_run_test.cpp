@@ -2,6 +2,7 @@
 // of the window and many open/close cycles of the command channel leave
 // memory flat and no thread or file descriptor behind, and every tune is
 // heard. MADO_LONG_RUN_CYCLES sets the number of cycles (1000 unless set).
+// Under AddressSanitizer the resident set is not measured.
 #include "real_services.h"
 
 #include "player/mci_channel.h"
@@ -17,6 +18,14 @@
 namespace {
 
 using namespace player_test;
+
+// AddressSanitizer holds freed memory back in its quarantine, so that the
+// resident set grows by design; its leak check stands in for the measure.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool residentSetMeasured = false;
+#else
+constexpr bool residentSetMeasured = true;
+#endif
 
 int cycles()
 {
@@ -48,6 +57,8 @@ void runFlat(const std::function<void(int)>& cycle)
         ASSERT_EQ(threadCount(), threads) << "after cycle " << i << ": " << threadNames();
         ASSERT_EQ(descriptorCount(), descriptors) << "after cycle " << i;
     }
+    if (!residentSetMeasured)
+        return;
     const long window = std::min(100, count / 2);
     const long first = *std::max_element(resident.begin(), resident.begin() + window);
     const long last = *std::max_element(resident.end() - window, resident.end());
