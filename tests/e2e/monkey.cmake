@@ -5,4 +5,6 @@ foreach(monkey calendar scrollpane player shadebar)
   mado_add_e2e(${monkey}_monkey ${monkey}_monkey.sh ENV
     "SCROLLPANE=$<TARGET_FILE:scrollpane>;PLAYER=$<TARGET_FILE:player>;SHADEBAR=$<TARGET_FILE:shadebar>")
   set_property(TEST e2e_${monkey}_monkey APPEND PROPERTY LABELS monkey)
+  # Room for the long runs of MONKEY_EVENTS=10000; CI's 1 000 events take well under a minute.
+  set_property(TEST e2e_${monkey}_monkey PROPERTY TIMEOUT 3600)
 endforeach()
