@@ -5,30 +5,9 @@
 # file output).
 source "$(dirname "$0")/lib.sh"
 
-bin=$(dirname "$PLAYER")
-export XDG_RUNTIME_DIR="$E2E_OUT/runtime"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/player_lib.sh"
 wav="$E2E_OUT/out.wav"
 export MADO_AUDIO_DRIVER=file MADO_AUDIO_FILE="$wav"
-
-# install_copy FOLDER: the program, its tune and its libraries under FOLDER.
-install_copy() {
-  rm -rf "$1"
-  mkdir -p "$1/bin" "$1/lib"
-  cp "$PLAYER" "$bin/pio.mid" "$1/bin/"
-  cp -r "$bin/../lib/mado" "$1/lib/"
-}
-
-play_x=$(((1320 + 1695 / 2) / 15)); play_y=$(((600 + 375 / 2) / 15))
-stop_x=$play_x; stop_y=$(((1200 + 375 / 2) / 15))
-wav_size() { stat -c %s "$1" 2>/dev/null || echo 0; }
-growing() { local a b; a=$(wav_size "$wav"); sleep 0.5; b=$(wav_size "$wav"); ((b > a)); }
-loud() {
-  local peak
-  peak=$(sox "$wav" -n stat 2>&1 | sed -n 's/^Maximum amplitude: *//p')
-  awk -v p="$peak" 'BEGIN { exit !(p > 0.05) }'
-}
-boxes() { xdotool search --onlyvisible --name '^音楽$' 2>/dev/null | wc -l; }
 
 # plays_and_stops FOLDER WHAT: 再生 is heard, 停止 ends it, closing exits.
 plays_and_stops() {
@@ -38,10 +17,10 @@ plays_and_stops() {
   e2e_click "$play_x" "$play_y"
   sleep 0.5
   [[ $(boxes) == 0 ]] || e2e_fail "$2: a message box came"
-  growing || e2e_fail "$2: no sound is written after 再生"
-  loud || e2e_fail "$2: the sound is silent"
+  growing "$wav" || e2e_fail "$2: no sound is written after 再生"
+  loud "$(wav_peak "$wav")" || e2e_fail "$2: the sound is silent"
   e2e_click "$stop_x" "$stop_y"
-  growing && e2e_fail "$2: sound still comes after 停止"
+  growing "$wav" && e2e_fail "$2: sound still comes after 停止"
   e2e_alive
   e2e_close
   rm -rf "$1"
@@ -67,7 +46,7 @@ e2e_start "$folder/bin/音楽"
 e2e_click "$play_x" "$play_y"
 sleep 0.5
 [[ $(boxes) == 0 ]] || e2e_fail "bytes that are no UTF-8: a message box came"
-if growing; then echo "ok: a folder name with bytes that are no UTF-8 plays"
+if growing "$wav"; then echo "ok: a folder name with bytes that are no UTF-8 plays"
 else echo "known fault: a folder name with bytes that are no UTF-8 plays nothing"; fi
 e2e_click "$stop_x" "$stop_y"
 e2e_alive
@@ -82,13 +61,13 @@ rm -f "$wav"
 e2e_start "$folder/bin/音楽"
 e2e_click "$play_x" "$play_y"
 sleep 0.5
-growing || e2e_fail "removed folder: no sound after 再生"
+growing "$wav" || e2e_fail "removed folder: no sound after 再生"
 rm -rf "$folder"
-growing || e2e_fail "removed folder: the sound stopped when the folder went"
+growing "$wav" || e2e_fail "removed folder: the sound stopped when the folder went"
 e2e_click "$stop_x" "$stop_y"
-growing && e2e_fail "removed folder: sound still comes after 停止"
+growing "$wav" && e2e_fail "removed folder: sound still comes after 停止"
 e2e_click "$play_x" "$play_y"
-growing && e2e_fail "removed folder: 再生 played with no pio.mid"
+growing "$wav" && e2e_fail "removed folder: 再生 played with no pio.mid"
 [[ $(boxes) == 0 ]] || e2e_fail "removed folder: a message box came"
 e2e_alive
 e2e_close

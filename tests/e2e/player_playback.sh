@@ -4,30 +4,7 @@
 # sound goes to a WAV file (the media service's file output).
 source "$(dirname "$0")/lib.sh"
 
-bin=$(dirname "$PLAYER")
-export XDG_RUNTIME_DIR="$E2E_OUT/runtime"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-
-# install_copy FOLDER: the program, its tune and its libraries under FOLDER.
-install_copy() {
-  rm -rf "$1"
-  mkdir -p "$1/bin" "$1/lib"
-  cp "$PLAYER" "$bin/pio.mid" "$1/bin/"
-  cp -r "$bin/../lib/mado" "$1/lib/"
-}
-
-# The buttons' centres, in pixels (15 twips each).
-play_x=$(((1320 + 1695 / 2) / 15)); play_y=$(((600 + 375 / 2) / 15))
-stop_x=$play_x; stop_y=$(((1200 + 375 / 2) / 15))
-
-wav_size() { stat -c %s "$1" 2>/dev/null || echo 0; }
-# wav_peak FILE SECONDS: the peak amplitude of the last SECONDS of FILE.
-wav_peak() {
-  sox "$1" -n trim "-$2" stat 2>&1 | sed -n 's/^Maximum amplitude: *//p'
-}
-loud() { awk -v p="$1" 'BEGIN { exit !(p > 0.05) }'; }
-growing() { local a b; a=$(wav_size "$1"); sleep 0.5; b=$(wav_size "$1"); ((b > a)); }
-boxes() { xdotool search --onlyvisible --name '^音楽$' 2>/dev/null | wc -l; }
+source "$(dirname "$0")/player_lib.sh"
 
 folder="$E2E_OUT/my music 'n \"tunes\" 音楽"
 install_copy "$folder"
