@@ -3,6 +3,7 @@
 #include "error_codes.h"
 #include "quiet_logging.h"
 
+#include <libinstpatch/libinstpatch.h>
 #include <sys/stat.h>
 
 namespace winmm {
@@ -17,11 +18,23 @@ bool isOrdinaryFile(const std::string& path)
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+// FluidSynth initialises libinstpatch with every synthesizer it makes and
+// closes it with every one it deletes. Each fresh initialisation registers
+// libinstpatch's types' properties anew and loses the old ones, about 2.4 kB
+// a synthesizer. The initialisation is counted, so one held for the life of
+// the process leaves FluidSynth's own pairs with nothing to redo.
+void holdInstrumentPatchLibrary()
+{
+    static const bool held = (ipatch_init(), true);
+    (void)held;
+}
+
 }  // namespace
 
 Synthesizer::Synthesizer(const std::vector<std::string>& soundfonts)
 {
     silenceSoundLibraries();
+    holdInstrumentPatchLibrary();
     settings_ = new_fluid_settings();
     if (!settings_)
         throw Failure{Error::outOfMemory};

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -62,6 +63,7 @@ void runFlat(const std::function<void(int)>& cycle)
     const long window = std::min(100, count / 2);
     const long first = *std::max_element(resident.begin(), resident.begin() + window);
     const long last = *std::max_element(resident.end() - window, resident.end());
+    std::printf("peak resident set over %d cycles: first %ld kB, last %ld kB\n", count, first, last);
     EXPECT_LE(last - first, 2048) << "peak resident set of the first " << window << " cycles " << first
                                   << " kB, of the last " << last << " kB";
 }
