@@ -3,11 +3,14 @@
 #include "program_title.h"
 #include "testing.h"
 
+#include "platform/loader/code_page.h"
+
 #include <QApplication>
-#include <QFile>
 #include <QMessageBox>
 
+#include <limits.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -56,15 +59,24 @@ const std::u16string& programTitle() { return title(); }
 
 std::u16string programDirectory()
 {
-    // applicationDirPath has no trailing separator, except for the root.
-    return QCoreApplication::applicationDirPath().toStdU16String();
+    // The executable's own name as the system holds it, bytes that need not
+    // be text; with " (deleted)" after it once the file is gone, which the
+    // folder does not see.
+    std::string file(PATH_MAX, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", file.data(), file.size());
+    if (length <= 0 || static_cast<size_t>(length) >= file.size())
+        return QCoreApplication::applicationDirPath().toStdU16String();
+    file.resize(static_cast<size_t>(length));
+    const size_t slash = file.rfind('/');
+    return code_page::toUnicode(slash == 0 ? std::string("/") : file.substr(0, slash));
 }
 
 bool isOrdinaryFile(const std::u16string& path)
 {
     struct stat info {};
-    const QByteArray name = QFile::encodeName(QString::fromStdU16String(path));
-    return !name.isEmpty() && ::stat(name.constData(), &info) == 0 && S_ISREG(info.st_mode);
+    const std::string name = code_page::fromUnicode(path);
+    return !name.empty() && name.find('\0') == std::string::npos && ::stat(name.c_str(), &info) == 0 &&
+           S_ISREG(info.st_mode);
 }
 
 int16_t messageBox(const std::u16string& text, int16_t style)

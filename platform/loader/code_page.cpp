@@ -41,10 +41,10 @@ public:
     ~Converter() { iconv_close(descriptor_); }
 
     // Converts `input`; where a character cannot be converted or read,
-    // `replace` is called with the output so far and `skip` tells how many
-    // input bytes the character takes.
-    template <class Out, class Replace, class Skip>
-    Out convert(const char* input, size_t inputSize, Replace replace, Skip skip)
+    // `invalid(out, in, left)` appends what stands for it to the output so
+    // far and returns how many of the `left` input bytes at `in` it took.
+    template <class Out, class Invalid>
+    Out convert(const char* input, size_t inputSize, Invalid invalid)
     {
         std::lock_guard lock(mutex_);
         iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);
@@ -60,10 +60,9 @@ public:
             if (done != static_cast<size_t>(-1) || errno == E2BIG)
                 continue;
             // EILSEQ or EINVAL: an unconvertible or incomplete character.
-            replace(out);
-            const size_t skipped = std::min(skip(in, inLeft), inLeft);
-            in += skipped;
-            inLeft -= skipped;
+            const size_t taken = std::min(invalid(out, in, inLeft), inLeft);
+            in += taken;
+            inLeft -= taken;
             iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);
         }
         char* o = chunk;
@@ -87,6 +86,10 @@ private:
     std::mutex mutex_;
 };
 
+// The lone surrogates that stand for the bytes 0x80 to 0xFF of a name.
+constexpr char16_t escapedFirst = 0xDC80;
+constexpr char16_t escapedLast = 0xDCFF;
+
 // UTF-16 in the machine's byte order, as std::u16string holds it.
 constexpr const char* utf16 = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
 
@@ -101,23 +104,31 @@ const std::string& name()
 std::string fromUnicode(std::u16string_view text)
 {
     static Converter converter(name().c_str(), utf16);
-    // A character outside the basic plane is a surrogate pair: one '?' for both.
-    const auto skip = [](const char* in, size_t left) -> size_t {
+    const auto invalid = [](std::string& out, const char* in, size_t left) -> size_t {
         char16_t units[2] = {0, 0};
         std::memcpy(units, in, std::min(left, sizeof units));
+        if (units[0] >= escapedFirst && units[0] <= escapedLast) {
+            out += static_cast<char>(units[0] - escapedFirst + 0x80);
+            return sizeof units[0];
+        }
+        out += '?';
+        // A character outside the basic plane is a surrogate pair: one '?' for both.
         const bool pair = units[0] >= 0xD800 && units[0] < 0xDC00 && units[1] >= 0xDC00 && units[1] < 0xE000;
         return pair ? sizeof units : sizeof units[0];
     };
     return converter.convert<std::string>(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t),
-                                          [](std::string& out) { out += '?'; }, skip);
+                                          invalid);
 }
 
 std::u16string toUnicode(std::string_view bytes)
 {
     static Converter converter(utf16, name().c_str());
-    return converter.convert<std::u16string>(
-        bytes.data(), bytes.size(), [](std::u16string& out) { out += u'\uFFFD'; },
-        [](const char*, size_t) -> size_t { return 1; });
+    const auto invalid = [](std::u16string& out, const char* in, size_t) -> size_t {
+        const auto byte = static_cast<unsigned char>(*in);
+        out += byte >= 0x80 ? static_cast<char16_t>(escapedFirst + byte - 0x80) : u'\uFFFD';
+        return 1;
+    };
+    return converter.convert<std::u16string>(bytes.data(), bytes.size(), invalid);
 }
 
 }  // namespace code_page

@@ -6,6 +6,12 @@
 // LC_CTYPE, LANG), read without changing the process's own locale. The plain
 // C locale names ASCII; it is taken as UTF-8, the encoding of this system's
 // file names, so that no name is lost in the C locale.
+//
+// A file name on this system is a string of bytes that need not be valid in
+// any character set. So that every name survives the way to text and back,
+// a byte that starts no valid character becomes the lone surrogate U+DC80 +
+// (byte - 0x80), and such a surrogate becomes its byte again. Valid text
+// never holds a lone surrogate, so the two cannot be confused.
 
 #include <string>
 #include <string_view>
@@ -15,12 +21,13 @@ namespace code_page {
 // The character set's name, as iconv knows it ("UTF-8", "EUC-JP", ...).
 const std::string& name();
 
-// `text` in the code page, one byte sequence per character; a character the
-// code page cannot hold becomes '?'.
+// `text` in the code page, one byte sequence per character; a lone U+DC80 to
+// U+DCFF becomes its byte, and any other character the code page cannot hold
+// becomes '?'.
 std::string fromUnicode(std::u16string_view text);
 
-// `bytes` read in the code page; a byte that starts no valid character
-// becomes U+FFFD.
+// `bytes` read in the code page; a byte from 0x80 up that starts no valid
+// character becomes U+DC80 to U+DCFF, any other such byte U+FFFD.
 std::u16string toUnicode(std::string_view bytes);
 
 }  // namespace code_page

@@ -1,6 +1,7 @@
 #include "resolve.h"
 
 #include "host/runtime_error.h"
+#include "code_page.h"
 #include "host/services.h"
 
 #include <dlfcn.h>
@@ -46,7 +47,7 @@ void* load(const std::filesystem::path& file)
 
 std::filesystem::path libraryFile(std::string_view library)
 {
-    const std::filesystem::path folder = std::filesystem::path(host::programDirectory()) / MADO_BIN_TO_LIB;
+    const std::filesystem::path folder = std::filesystem::path(code_page::fromUnicode(host::programDirectory())) / MADO_BIN_TO_LIB;
     return (folder / ("lib" + baseName(library) + ".so")).lexically_normal();
 }
 

@@ -1,8 +1,7 @@
 # 音楽 end to end from hostile program folders: very deep, a name of 255
 # bytes, bytes that are no UTF-8 in a name; and its folder removed while the
-# tune plays. Each plays (but see the name that is no UTF-8), stops and
-# closes with no crash; the sound goes to a WAV file (the media service's
-# file output).
+# tune plays. Each plays, stops and closes with no crash; the sound goes
+# to a WAV file (the media service's file output).
 source "$(dirname "$0")/lib.sh"
 
 source "$(dirname "$0")/player_lib.sh"
@@ -35,23 +34,10 @@ plays_and_stops "$deep" "a folder ${#deep} bytes deep"
 plays_and_stops "$E2E_OUT/$(printf 'n%.0s' {1..255})" "a folder name of 255 bytes"
 plays_and_stops "$E2E_OUT/$(printf '音%.0s' {1..85})" "a folder name of 85 Japanese characters (255 bytes)"
 
-# Bytes that are no UTF-8 in the folder's name: the program's folder comes
-# to it decoded, with U+FFFD for those bytes, so the path it builds names no
-# file and "再生" finds no pio.mid. Until names keep such bytes, this checks
-# that the program runs, answers and closes, and says what it heard.
-folder="$E2E_OUT/"$'bad\xff\xfe-utf8'
-install_copy "$folder"
-rm -f "$wav"
-e2e_start "$folder/bin/音楽"
-e2e_click "$play_x" "$play_y"
-sleep 0.5
-[[ $(boxes) == 0 ]] || e2e_fail "bytes that are no UTF-8: a message box came"
-if growing "$wav"; then echo "ok: a folder name with bytes that are no UTF-8 plays"
-else echo "known fault: a folder name with bytes that are no UTF-8 plays nothing"; fi
-e2e_click "$stop_x" "$stop_y"
-e2e_alive
-e2e_close
-rm -rf "$folder"
+# Bytes that are no UTF-8 in the folder's name: they reach the path the
+# program builds, and the services, unchanged.
+plays_and_stops "$E2E_OUT/"$'bad\xff\xfe-utf8' "a folder name with bytes that are no UTF-8"
+plays_and_stops "$E2E_OUT/"$'\xe9\x9f cut short \xc0\xaf overlong' "a folder name with blanks, a cut and an overlong character"
 
 # The program's folder removed while the tune plays: 停止 ends the sound,
 # 再生 then finds no pio.mid and does nothing, and the window closes.

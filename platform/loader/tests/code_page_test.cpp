@@ -28,11 +28,29 @@ TEST(CodePage, ConvertsBothWays)
     }
 }
 
-TEST(CodePage, MarksWhatCannotBeConverted)
+// A name whose bytes are no UTF-8 comes back byte for byte.
+TEST(CodePage, KeepsBytesThatAreNoCharacterThroughTheRoundTrip)
+{
+    const struct {
+        std::string bytes;
+        std::u16string text;
+    } rows[] = {
+        {"bad\xFF\xFE-utf8", u"bad\xDCFF\xDCFE-utf8"},
+        {"\x80", u"\xDC80"},
+        {"a\xE9\x9F", u"a\xDCE9\xDC9F"},                    // a character cut short
+        {"\xC0\xAF\xE9\x9F\xB3", u"\xDCC0\xDCAF\u97F3"},  // an overlong '/', then 音
+        {"\xED\xB3\xBF", u"\xDCED\xDCB3\xDCBF"},            // UTF-8 of U+DCFF itself
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(code_page::toUnicode(row.bytes), row.text);
+        EXPECT_EQ(code_page::fromUnicode(row.text), row.bytes);
+    }
+}
+
+TEST(CodePage, MarksOtherCharactersThatCannotBeConverted)
 {
     EXPECT_EQ(code_page::fromUnicode(u"a\xD800" u"b"), "a?b");
-    EXPECT_EQ(code_page::toUnicode("a\xFF" "b"), u"a\uFFFD" u"b");
-    EXPECT_EQ(code_page::toUnicode("a\xE9\x9F"), u"a\uFFFD\uFFFD");
+    EXPECT_EQ(code_page::fromUnicode(u"a\xDC7F" u"b"), "a?b");
 }
 
 }  // namespace
