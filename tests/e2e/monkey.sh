@@ -96,10 +96,14 @@ monkey_event() {
     echo "windowsize $w $MONKEY_CUR_W $MONKEY_CUR_H"
     echo "sleep 0.1"
   elif ((choice < 87)); then
-    # Restored before the next event, whose clicks would reach the desktop.
+    # Restored before the next event, whose clicks would reach the desktop:
+    # mapping an iconic window restores it, and the wait is for the window
+    # to be viewable, not active, since a modal box of the program's takes
+    # the activation for itself.
     echo "windowminimize $w"
     echo "sleep 0.0$((RANDOM % 5))"
-    echo "windowactivate --sync $w"
+    echo "windowmap --sync $w"
+    echo "windowactivate $w"
   elif ((choice < 94)); then
     echo "windowmap $MONKEY_COVER"
     echo "windowraise $MONKEY_COVER"
