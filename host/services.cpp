@@ -59,9 +59,9 @@ const std::u16string& programTitle() { return title(); }
 
 std::u16string programDirectory()
 {
-    // The executable's own name as the system holds it, bytes that need not
-    // be text; with " (deleted)" after it once the file is gone, which the
-    // folder does not see.
+    // The executable's name as the system holds it: bytes that need not be
+    // text. Once the file is removed the link reads "<name> (deleted)",
+    // which leaves its folder as it was.
     std::string file(PATH_MAX, '\0');
     const ssize_t length = ::readlink("/proc/self/exe", file.data(), file.size());
     if (length <= 0 || static_cast<size_t>(length) >= file.size())
