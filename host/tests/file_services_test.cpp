@@ -1,6 +1,7 @@
 // The host's file services with names as the system holds them: bytes that
-// need not be text. Runs in the C locale of CTest's environment or any UTF-8
-// one, where the code page is UTF-8.
+// need not be text. The names are written in UTF-8, so the tests expect a
+// locale whose code page is UTF-8: any UTF-8 locale, or the C locale, which
+// the code page takes as UTF-8.
 #include "host/services.h"
 
 #include <gtest/gtest.h>
