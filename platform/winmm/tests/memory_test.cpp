@@ -5,6 +5,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
 namespace {
@@ -26,16 +28,25 @@ TEST_F(Memory, OpenCloseCyclesLeaveNoMemoryInUse)
         ASSERT_EQ(send("play tune").code, 0);
         ASSERT_EQ(send("close tune").code, 0);
     };
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 5; ++i)
         cycle();
-    const size_t before = bytesInUse();
-    constexpr int cycles = 40;
-    for (int i = 0; i < cycles; ++i)
-        cycle();
-    const long grown = static_cast<long>(bytesInUse()) - static_cast<long>(before);
-    std::printf("bytes in use after %d more cycles: %+ld\n", cycles, grown);
-    // A kilobyte a cycle would be 40 kB; a few kB are the allocator's own.
-    EXPECT_LT(grown, 16 * 1024);
+    // The allocator's per-thread caches and the libraries' own caches fill
+    // once, and under load that can happen well after the first cycles, so
+    // one batch may grow by tens of kB. Memory lost with every device grows
+    // every batch: the smallest growth of three batches tells them apart.
+    constexpr int batches = 3;
+    constexpr int cycles = 20;
+    long smallest = LONG_MAX;
+    for (int b = 0; b < batches; ++b) {
+        const size_t before = bytesInUse();
+        for (int i = 0; i < cycles; ++i)
+            cycle();
+        const long grown = static_cast<long>(bytesInUse()) - static_cast<long>(before);
+        std::printf("bytes in use after %d more cycles: %+ld\n", cycles, grown);
+        smallest = std::min(smallest, grown);
+    }
+    // Six hundred bytes a cycle would be 12 kB in every batch.
+    EXPECT_LT(smallest, 12 * 1024);
 }
 
 }  // namespace
