@@ -1,7 +1,7 @@
 #include "resolve.h"
 
-#include "host/runtime_error.h"
 #include "code_page.h"
+#include "host/runtime_error.h"
 #include "host/services.h"
 
 #include <dlfcn.h>

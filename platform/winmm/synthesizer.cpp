@@ -20,7 +20,7 @@ bool isOrdinaryFile(const std::string& path)
 
 // FluidSynth initialises libinstpatch with every synthesizer it makes and
 // closes it with every one it deletes. Each fresh initialisation registers
-// libinstpatch's types' properties anew and loses the old ones, about 2.4 kB
+// libinstpatch's types' properties anew and loses the old ones, about 2.6 kB
 // a synthesizer. The initialisation is counted, so one held for the life of
 // the process leaves FluidSynth's own pairs with nothing to redo.
 void holdInstrumentPatchLibrary()

@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <ostream>
 #include <thread>
@@ -31,17 +30,16 @@ struct Row {
     std::u16string box = {};
 };
 
-void write(const fs::path& file, const std::string& bytes)
-{
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
 const Row rows[] = {
     {"Absent", [](const fs::path&) {}, Outcome::Nothing},
-    {"Empty", [](const fs::path& at) { write(at, ""); }, Outcome::Box, invalidMidi},
-    {"Garbage", [](const fs::path& at) { write(at, "not a tune"); }, Outcome::Box, invalidMidi},
-    {"SparseFourGiB", [](const fs::path& at) { write(at, ""), fs::resize_file(at, 4ull << 30); }, Outcome::Box,
-     invalidMidi},
+    {"Empty", [](const fs::path& at) { writeFile(at, ""); }, Outcome::Box, invalidMidi},
+    {"Garbage", [](const fs::path& at) { writeFile(at, "not a tune"); }, Outcome::Box, invalidMidi},
+    {"SparseFourGiB",
+     [](const fs::path& at) {
+         writeFile(at, "");
+         fs::resize_file(at, 4ull << 30);
+     },
+     Outcome::Box, invalidMidi},
     {"SymlinkLoop", [](const fs::path& at) { fs::create_symlink(at.filename(), at); }, Outcome::Nothing},
     {"SymlinkToDevZero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }, Outcome::Nothing},
     {"Fifo", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, Outcome::Nothing},
@@ -128,7 +126,7 @@ TEST_F(HostileFile, FileReplacedWhilePlaying)
 {
     clickPlay();
     ASSERT_TRUE(audible());
-    write(folder() / "garbage.mid", "not a tune");
+    writeFile(folder() / "garbage.mid", "not a tune");
     fs::rename(folder() / "garbage.mid", tune());
     clickStop();
     EXPECT_EQ(form_->playing, 0);

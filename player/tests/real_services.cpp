@@ -138,4 +138,9 @@ long residentKilobytes()
     return -1;
 }
 
+void writeFile(const fs::path& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
 }  // namespace player_test

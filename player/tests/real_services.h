@@ -50,4 +50,7 @@ std::string threadNames();  // each thread's name, for a message
 int descriptorCount();
 long residentKilobytes();
 
+// Writes `bytes` as the whole of `file`.
+void writeFile(const std::filesystem::path& file, const std::string& bytes);
+
 }  // namespace player_test

@@ -16,6 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace player_test;
+using namespace std::string_literals;
 
 const std::u16string noAudioOutput = u"box 16: 音声出力を開けません。音を出せる装置がありません。";
 const std::u16string noSoundfont = u"box 16: 音色ファイル (サウンドフォント) を読み込めません。";
@@ -98,21 +99,16 @@ struct Soundfont {
     std::function<void(const fs::path&)> put;
 };
 
-void write(const fs::path& file, const std::string& bytes)
-{
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
 const Soundfont soundfonts[] = {
     {"Missing", [](const fs::path&) {}},
-    {"Empty", [](const fs::path& at) { write(at, ""); }},
-    {"Garbage", [](const fs::path& at) { write(at, "RIFF\x10\0\0\0sfbkLIST not really"); }},
+    {"Empty", [](const fs::path& at) { writeFile(at, ""); }},
+    {"Garbage", [](const fs::path& at) { writeFile(at, "RIFF\x10\0\0\0sfbkLIST not really"s); }},
     {"Truncated",
      [](const fs::path& at) {
          std::ifstream whole("/usr/share/sounds/sf2/TimGM6mb.sf2", std::ios::binary);
          std::string head(64 * 1024, '\0');
          whole.read(head.data(), std::streamsize(head.size()));
-         write(at, head);
+         writeFile(at, head);
      }},
     {"Directory", [](const fs::path& at) { fs::create_directory(at); }},
     {"Fifo", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},

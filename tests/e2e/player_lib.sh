@@ -28,5 +28,6 @@ wav_peak() {
 }
 # loud PEAK: the peak is well above silence.
 loud() { awk -v p="$1" 'BEGIN { exit !(p > 0.05) }'; }
-# boxes: how many message boxes titled 音楽 are open.
-boxes() { xdotool search --onlyvisible --name '^音楽$' 2>/dev/null | wc -l; }
+# box_windows: the open message boxes titled 音楽; boxes: how many there are.
+box_windows() { xdotool search --onlyvisible --name '^音楽$' 2>/dev/null || true; }
+boxes() { box_windows | wc -l; }

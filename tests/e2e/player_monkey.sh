@@ -20,7 +20,6 @@ echo "not a tune at all" >"$folder/bin/pio.mid"
 MONKEY_EVENTS=$((events - events / 2))
 monkey_run
 
-box_windows() { xdotool search --onlyvisible --name '^音楽$' 2>/dev/null || true; }
 for _ in $(seq 20); do
   open=$(box_windows)
   [[ -z "$open" ]] && break
