@@ -1,7 +1,7 @@
 #include "audio_output.h"
 
 #include "error_codes.h"
-#include "quiet_logging.h"
+#include "silence_sound_libraries.h"
 #include "wav_file_output.h"
 
 namespace winmm {

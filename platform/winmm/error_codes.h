@@ -23,6 +23,8 @@ enum class Error : int32_t {
     outOfRange = 13,          // a position beyond the tune's end, or "from" after "to"
     unknownTimeFormat = 14,   // a time format other than milliseconds
     outOfMemory = 15,         // the service ran out of memory
+    invalidSoundfont = 16,    // the soundfont's structure is broken or declares too much
+    audioFileRefused = 17,    // the WAV output's file is a link, or not an ordinary file
 };
 
 // A failure of a command, thrown inside the service and returned as its code.

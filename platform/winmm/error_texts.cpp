@@ -7,7 +7,7 @@ namespace winmm {
 
 namespace {
 
-constexpr std::array<std::pair<Error, std::u16string_view>, 16> texts{{
+constexpr std::array<std::pair<Error, std::u16string_view>, 18> texts{{
     {Error::none, u"コマンドは正常に終了しました。"},
     {Error::unknownCommand, u"知らないコマンドです。コマンドの綴りを確かめてください。"},
     {Error::missingArgument, u"コマンドに必要な引数が足りません。"},
@@ -24,6 +24,8 @@ constexpr std::array<std::pair<Error, std::u16string_view>, 16> texts{{
     {Error::outOfRange, u"指定された位置が曲の範囲を外れています。"},
     {Error::unknownTimeFormat, u"この時間の形式は使えません。ミリ秒だけが使えます。"},
     {Error::outOfMemory, u"メモリが足りません。"},
+    {Error::invalidSoundfont, u"音色ファイル (サウンドフォント) が壊れているか、大きすぎます。"},
+    {Error::audioFileRefused, u"音声の書き出し先が通常のファイルではありません。リンクや装置には書き出しません。"},
 }};
 
 }  // namespace

@@ -3,8 +3,25 @@
 #include "error_codes.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace winmm {
+
+namespace {
+
+// A peak below this, about -80 dB, with no voice left sounding, is silence.
+constexpr float silentLevel = 1e-4f;
+
+template <class Sample>
+float peakOf(const Sample* samples, size_t count, float fullScale)
+{
+    float peak = 0;
+    for (size_t i = 0; i < count; ++i)
+        peak = std::max(peak, std::fabs(static_cast<float>(samples[i])));
+    return peak / fullScale;
+}
+
+}  // namespace
 
 Playback::Playback(Tune tune, fluid_synth_t* synth, int sampleRate)
     : tune_(std::move(tune)), synth_(synth), sampleRate_(sampleRate), lengthFrames_(frameAt(tune_.lengthMicros))
@@ -64,7 +81,25 @@ void Playback::locate(uint64_t frame)
     position_ = frame;
 }
 
-void Playback::silence() { fluid_synth_all_sounds_off(synth_, -1); }
+void Playback::silence()
+{
+    fluid_synth_all_sounds_off(synth_, -1);
+    tail_ = 0;
+}
+
+void Playback::endPlay()
+{
+    constexpr int sustain = 64;
+    constexpr int sostenuto = 66;
+    for (int channel = 0; channel < fluid_synth_count_midi_channels(synth_); ++channel) {
+        fluid_synth_cc(synth_, channel, sustain, 0);
+        fluid_synth_cc(synth_, channel, sostenuto, 0);
+    }
+    fluid_synth_all_notes_off(synth_, -1);
+    tail_ = framesOfMs(maxTailMs);
+    mode_ = Mode::stopped;
+    changed_.notify_all();
+}
 
 void Playback::play(std::optional<uint64_t> fromMs, std::optional<uint64_t> toMs)
 {
@@ -73,6 +108,8 @@ void Playback::play(std::optional<uint64_t> fromMs, std::optional<uint64_t> toMs
     const uint64_t to = toMs ? framesOfMs(*toMs) : lengthFrames_;
     if ((fromMs && *fromMs > lengthMs()) || (toMs && *toMs > lengthMs()) || from > to)
         throw Failure{Error::outOfRange};
+    if (mode_ != Mode::playing)
+        silence();
     if (fromMs || position_ == 0)
         locate(from);
     end_ = to;
@@ -83,8 +120,7 @@ void Playback::play(std::optional<uint64_t> fromMs, std::optional<uint64_t> toMs
 void Playback::stop()
 {
     std::lock_guard lock(mutex_);
-    if (mode_ != Mode::stopped)
-        silence();
+    silence();
     mode_ = Mode::stopped;
     changed_.notify_all();
 }
@@ -113,8 +149,7 @@ void Playback::seek(uint64_t ms)
     std::lock_guard lock(mutex_);
     if (ms > lengthMs())
         throw Failure{Error::outOfRange};
-    if (mode_ != Mode::stopped)
-        silence();
+    silence();
     mode_ = Mode::stopped;
     locate(std::min(framesOfMs(ms), lengthFrames_));
     changed_.notify_all();
@@ -142,19 +177,24 @@ uint64_t Playback::positionMs() const
 uint64_t Playback::lengthMs() const { return tune_.lengthMicros / 1000; }
 
 template <class Write>
-size_t Playback::playFrames(size_t frames, Write write)
+size_t Playback::renderSounding(size_t frames, Write write)
 {
+    const auto due = [this] { return next_ < tune_.events.size() && frameAt(tune_.events[next_].micros) <= position_; };
     size_t done = 0;
-    while (mode_ == Mode::playing) {
-        for (; next_ < tune_.events.size() && frameAt(tune_.events[next_].micros) <= position_; ++next_)
+    size_t sent = 0;
+    while (mode_ == Mode::playing && done < frames) {
+        for (; due() && sent < maxEventsPerRender; ++next_, ++sent)
             send(tune_.events[next_]);
+        if (due()) {
+            // Too many events at once: the tune stands still until the next
+            // period sends the rest.
+            write(done, frames - done);
+            return frames;
+        }
         if (position_ >= end_) {
-            mode_ = Mode::stopped;
-            changed_.notify_all();
+            endPlay();
             break;
         }
-        if (done == frames)
-            break;
         uint64_t until = end_;
         if (next_ < tune_.events.size())
             until = std::min(until, frameAt(tune_.events[next_].micros));
@@ -163,35 +203,39 @@ size_t Playback::playFrames(size_t frames, Write write)
         position_ += count;
         done += count;
     }
+    while (tail_ > 0 && done < frames) {
+        const size_t count = static_cast<size_t>(std::min<uint64_t>(frames - done, tail_));
+        const float peak = write(done, count);
+        done += count;
+        tail_ -= count;
+        if (tail_ == 0 || (peak < silentLevel && fluid_synth_get_active_voice_count(synth_) == 0))
+            silence();
+    }
     return done;
 }
 
 size_t Playback::awaitAndRender(int16_t* interleaved, size_t frames)
 {
     std::unique_lock lock(mutex_);
-    while (true) {
-        changed_.wait(lock, [this] { return mode_ == Mode::playing || released_; });
-        if (released_)
-            return 0;
-        const size_t done = playFrames(frames, [&](size_t offset, size_t count) {
-            fluid_synth_write_s16(synth_, static_cast<int>(count), interleaved, static_cast<int>(2 * offset), 2,
-                                  interleaved, static_cast<int>(2 * offset + 1), 2);
-        });
-        if (done > 0)
-            return done;
-    }
+    changed_.wait(lock, [this] { return mode_ == Mode::playing || tail_ > 0 || released_; });
+    if (released_)
+        return 0;
+    return renderSounding(frames, [&](size_t offset, size_t count) {
+        int16_t* at = interleaved + 2 * offset;
+        fluid_synth_write_s16(synth_, static_cast<int>(count), at, 0, 2, at, 1, 2);
+        return peakOf(at, 2 * count, 32768.0f);
+    });
 }
 
 void Playback::render(float* left, float* right, size_t frames)
 {
     std::lock_guard lock(mutex_);
-    const auto write = [&](size_t offset, size_t count) {
-        fluid_synth_write_float(synth_, static_cast<int>(count), left, static_cast<int>(offset), 1, right,
-                                static_cast<int>(offset), 1);
-    };
-    const size_t played = playFrames(frames, write);
-    if (played < frames)
-        write(played, frames - played);
+    const size_t done = renderSounding(frames, [&](size_t offset, size_t count) {
+        fluid_synth_write_float(synth_, static_cast<int>(count), left + offset, 0, 1, right + offset, 0, 1);
+        return std::max(peakOf(left + offset, count, 1.0f), peakOf(right + offset, count, 1.0f));
+    });
+    std::fill(left + done, left + frames, 0.0f);
+    std::fill(right + done, right + frames, 0.0f);
 }
 
 void Playback::release()

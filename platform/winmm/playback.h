@@ -5,6 +5,17 @@
 // Commands come from the caller's thread, rendering from the audio output's
 // thread; one lock keeps them apart. Time is counted in frames of the
 // synthesizer's sample rate, so the position is exactly what was rendered.
+//
+// A render call sends at most maxEventsPerRender events, so that it holds
+// the lock for a bounded time and a command waits at most one audio period,
+// whatever the tune holds: where more events fall on one moment, the tune
+// stands still for a period while the rest follow in the next ones.
+//
+// When the tune reaches the end of its play, every channel's notes and
+// pedals are released and the sound dies away for at most maxTailMs (until
+// it is silent); then the synthesizer is cut off and only silence follows.
+// The mode is "stopped" from the end of the play on; stop, seek and play
+// cut the dying sound off at once.
 
 #include "midi_file.h"
 
@@ -21,6 +32,9 @@ enum class Mode { stopped, playing, paused };
 
 class Playback {
 public:
+    static constexpr size_t maxEventsPerRender = 1000;
+    static constexpr uint64_t maxTailMs = 3000;
+
     Playback(Tune tune, fluid_synth_t* synth, int sampleRate);
     Playback(const Playback&) = delete;
     Playback& operator=(const Playback&) = delete;
@@ -40,13 +54,13 @@ public:
     uint64_t positionMs() const;
     uint64_t lengthMs() const;
 
-    // For an output that writes only what is played: waits until the tune
-    // plays, then renders up to `frames` stereo frames into `interleaved`
-    // and returns how many it rendered; returns 0 once release() was called.
+    // For an output that writes only what sounds: waits until the tune
+    // plays or its end dies away, then renders up to `frames` stereo frames
+    // into `interleaved` and returns how many it rendered; returns 0 once
+    // release() was called.
     size_t awaitAndRender(int16_t* interleaved, size_t frames);
     // For an output that sounds all the time: renders `frames` frames, the
-    // tune where it plays and the synthesizer's own sound (notes dying away,
-    // silence) around it.
+    // tune where it plays, its end dying away, and silence around them.
     void render(float* left, float* right, size_t frames);
     // Wakes awaitAndRender for good; the output is closing.
     void release();
@@ -57,10 +71,13 @@ private:
     void locate(uint64_t frame);
     void silence();
     void send(const MidiEvent& event);
-    // Plays events and renders while the tune plays, at most `frames`
-    // frames; returns how many. `write(offset, count)` renders the sound.
+    // Releases every note and pedal and lets the sound die away.
+    void endPlay();
+    // Renders while the tune plays or dies away, at most `frames` frames;
+    // returns how many. `write(offset, count)` renders the sound and returns
+    // its peak level, from 0 to 1.
     template <class Write>
-    size_t playFrames(size_t frames, Write write);
+    size_t renderSounding(size_t frames, Write write);
 
     const Tune tune_;
     fluid_synth_t* const synth_;
@@ -73,6 +90,7 @@ private:
     uint64_t position_ = 0;   // frames from the start
     uint64_t end_ = 0;        // where the current play ends
     size_t next_ = 0;         // the next event to send
+    uint64_t tail_ = 0;       // frames the end may still die away
     bool released_ = false;
 };
 

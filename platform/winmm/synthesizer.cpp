@@ -1,22 +1,14 @@
 #include "synthesizer.h"
 
 #include "error_codes.h"
-#include "quiet_logging.h"
+#include "silence_sound_libraries.h"
+#include "soundfont_check.h"
 
 #include <libinstpatch/libinstpatch.h>
-#include <sys/stat.h>
 
 namespace winmm {
 
 namespace {
-
-// Only an ordinary file is handed to the loader, which would wait forever
-// for a writer to a FIFO of that name.
-bool isOrdinaryFile(const std::string& path)
-{
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
 
 // FluidSynth initialises libinstpatch with every synthesizer it makes and
 // closes it with every one it deletes. Each fresh initialisation registers
@@ -44,12 +36,17 @@ Synthesizer::Synthesizer(const std::vector<std::string>& soundfonts)
         delete_fluid_settings(settings_);
         throw Failure{Error::outOfMemory};
     }
-    for (const std::string& soundfont : soundfonts)
-        if (isOrdinaryFile(soundfont) && fluid_synth_sfload(synth_, soundfont.c_str(), 1) != FLUID_FAILED)
+    Error failure = Error::noSoundfont;
+    for (const std::string& soundfont : soundfonts) {
+        const SoundfontCheck check = checkSoundfont(soundfont);
+        if (check == SoundfontCheck::sound && fluid_synth_sfload(synth_, soundfont.c_str(), 1) != FLUID_FAILED)
             return;
+        if (check == SoundfontCheck::broken)
+            failure = Error::invalidSoundfont;
+    }
     delete_fluid_synth(synth_);
     delete_fluid_settings(settings_);
-    throw Failure{Error::noSoundfont};
+    throw Failure{failure};
 }
 
 Synthesizer::~Synthesizer()

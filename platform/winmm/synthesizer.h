@@ -13,8 +13,10 @@ class Synthesizer {
 public:
     static constexpr int sampleRate = 44100;
 
-    // Loads the first of `soundfonts` that is an ordinary file and loads; throws
-    // Failure{Error::noSoundfont} when none does.
+    // Loads the first of `soundfonts` that is an ordinary file, passes
+    // checkSoundfont and loads. When none does, throws
+    // Failure{Error::invalidSoundfont} if one was refused by the check,
+    // Failure{Error::noSoundfont} otherwise.
     explicit Synthesizer(const std::vector<std::string>& soundfonts);
     Synthesizer(const Synthesizer&) = delete;
     Synthesizer& operator=(const Synthesizer&) = delete;

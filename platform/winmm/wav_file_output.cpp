@@ -3,9 +3,11 @@
 #include "error_codes.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstring>
@@ -44,6 +46,28 @@ bool writeAll(int fd, const void* data, size_t size, off_t at)
     return true;
 }
 
+// Opens `path` for writing, as a new or emptied ordinary file. A link is not
+// followed (it could point at any file of the user's), and a FIFO or device
+// does not block the open (a FIFO without a reader fails it at once): both
+// are refused, with
+// Failure{Error::audioFileRefused}.
+int openOrdinaryFile(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0)
+        throw Failure{errno == ELOOP || errno == ENXIO ? Error::audioFileRefused : Error::noAudioOutput};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink > 1) {
+        ::close(fd);
+        throw Failure{Error::audioFileRefused};
+    }
+    if (::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        throw Failure{Error::noAudioOutput};
+    }
+    return fd;
+}
+
 }  // namespace
 
 WavFileOutput::WavFileOutput(const std::string& path, Playback& playback, int sampleRate)
@@ -51,11 +75,10 @@ WavFileOutput::WavFileOutput(const std::string& path, Playback& playback, int sa
 {
     if (path.empty())
         throw Failure{Error::noAudioOutput};
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd_ < 0)
-        throw Failure{Error::noAudioOutput};
+    fd_ = openOrdinaryFile(path);
     // A file that takes not even its header (a full disk) is no output.
     if (!writeHeader(0)) {
+        ::ftruncate(fd_, 0);
         ::close(fd_);
         throw Failure{Error::noAudioOutput};
     }
@@ -92,6 +115,15 @@ bool WavFileOutput::writeHeader(uint32_t dataBytes)
     return writeAll(fd_, header.data(), header.size(), 0);
 }
 
+void WavFileOutput::keepHeaderTrue(uint32_t dataBytes)
+{
+    // The header on disk claims either `dataBytes` or the failed block too;
+    // cutting the file where the header last held leaves it claiming only
+    // what is there.
+    if (::ftruncate(fd_, static_cast<off_t>(headerSize + dataBytes)) != 0 || !writeHeader(dataBytes))
+        ::ftruncate(fd_, 0);
+}
+
 void WavFileOutput::run()
 {
     using Clock = std::chrono::steady_clock;
@@ -100,6 +132,7 @@ void WavFileOutput::run()
     };
     std::array<int16_t, blockFrames * channels> block;
     uint32_t dataBytes = 0;
+    bool writing = true;  // until a write fails, as on a full disk
     Clock::time_point origin;
     uint64_t paced = 0;  // frames written since `origin`
     while (true) {
@@ -115,10 +148,13 @@ void WavFileOutput::run()
         }
         // A WAV file holds at most 4 GiB; past that the sound goes unwritten.
         const size_t bytes = frames * channels * bytesPerSample;
-        if (dataBytes + bytes <= UINT32_MAX - headerSize) {
-            writeAll(fd_, block.data(), bytes, static_cast<off_t>(headerSize + dataBytes));
-            dataBytes += static_cast<uint32_t>(bytes);
-            writeHeader(dataBytes);
+        if (writing && dataBytes + bytes <= UINT32_MAX - headerSize) {
+            writing = writeAll(fd_, block.data(), bytes, static_cast<off_t>(headerSize + dataBytes)) &&
+                      writeHeader(static_cast<uint32_t>(dataBytes + bytes));
+            if (writing)
+                dataBytes += static_cast<uint32_t>(bytes);
+            else
+                keepHeaderTrue(dataBytes);
         }
         paced += frames;
         std::unique_lock lock(mutex_);

@@ -2,9 +2,11 @@
 // An audio output that writes what is played to a WAV file (16-bit stereo
 // PCM), paced to real time as a sound card would take it: a thread renders
 // one block at a time and writes it no sooner than its time has come. Only
-// the time while the tune plays is written, so a tune played to its end
-// gives a file of the tune's length. The header is brought up to date after
-// every block, so the file is complete at any moment.
+// the time while the tune sounds is written, so a tune played to its end
+// gives a file of the tune's length and the dying away of its last notes.
+// The header is brought up to date after every block, so the file is
+// complete at any moment. When a write fails (a full disk), no more is
+// written, and the file keeps a header that claims only the sound it holds.
 
 #include "audio_output.h"
 
@@ -20,8 +22,10 @@ class WavFileOutput : public AudioOutput {
 public:
     static constexpr size_t blockFrames = 512;
 
-    // Creates (or empties) `path`; throws Failure{Error::noAudioOutput}
-    // when it cannot, or when the file takes not even its header.
+    // Creates (or empties) `path`; throws Failure{Error::audioFileRefused}
+    // when it is a link or not an ordinary file (a FIFO, a device) or has
+    // other names, Failure{Error::noAudioOutput} when it cannot be made or
+    // takes not even its header.
     WavFileOutput(const std::string& path, Playback& playback, int sampleRate);
     ~WavFileOutput() override;
 
@@ -29,6 +33,9 @@ private:
     void run();
     // False when the header could not be written whole.
     bool writeHeader(uint32_t dataBytes);
+    // After a failed write: leaves a file of the header and `dataBytes` of
+    // sound, with a header that says so.
+    void keepHeaderTrue(uint32_t dataBytes);
 
     Playback& playback_;
     const int sampleRate_;

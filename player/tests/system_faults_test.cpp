@@ -20,6 +20,9 @@ using namespace std::string_literals;
 
 const std::u16string noAudioOutput = u"box 16: 音声出力を開けません。音を出せる装置がありません。";
 const std::u16string noSoundfont = u"box 16: 音色ファイル (サウンドフォント) を読み込めません。";
+const std::u16string invalidSoundfont = u"box 16: 音色ファイル (サウンドフォント) が壊れているか、大きすぎます。";
+const std::u16string audioFileRefused =
+    u"box 16: 音声の書き出し先が通常のファイルではありません。リンクや装置には書き出しません。";
 
 class SystemFault : public RealServices {
 protected:
@@ -82,12 +85,13 @@ TEST_F(SystemFault, DiskFullWhilePlaying)
     std::signal(SIGXFSZ, SIG_DFL);
 }
 
-// An output that takes no byte at all, as a full disk does from the start.
+// A device as the output, here one that takes no byte at all: refused, as
+// anything but an ordinary file is.
 TEST_F(SystemFault, AudioOutputOnAFullDevice)
 {
     ::setenv("MADO_AUDIO_FILE", "/dev/full", 1);
     clickPlay();
-    EXPECT_EQ(shown_, (std::vector<std::u16string>{u"beep", noAudioOutput}));
+    EXPECT_EQ(shown_, (std::vector<std::u16string>{u"beep", audioFileRefused}));
     EXPECT_EQ(form_->playing, 0);
     stopsTheSound();
     ::setenv("MADO_AUDIO_FILE", wavFile().c_str(), 1);
@@ -97,22 +101,47 @@ TEST_F(SystemFault, AudioOutputOnAFullDevice)
 struct Soundfont {
     const char* name;
     std::function<void(const fs::path&)> put;
+    const std::u16string& text;
 };
 
+// A RIFF chunk: its name, its 32-bit little-endian size, its body.
+std::string chunk(const std::string& name, const std::string& body, uint32_t declared)
+{
+    std::string size(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        size[i] = static_cast<char>(declared >> (8 * i));
+    return name + size + body;
+}
+
+// An 8 KiB soundfont whose sample chunk claims 1.5 GiB.
+std::string hugeSampleChunk()
+{
+    const std::string samples = chunk("LIST", "sdta" + chunk("smpl", std::string(8000, '\0'), 3u << 29), 8012);
+    return chunk("RIFF", "sfbk" + samples, 4 + 8020);
+}
+
 const Soundfont soundfonts[] = {
-    {"Missing", [](const fs::path&) {}},
-    {"Empty", [](const fs::path& at) { writeFile(at, ""); }},
-    {"Garbage", [](const fs::path& at) { writeFile(at, "RIFF\x10\0\0\0sfbkLIST not really"s); }},
+    {"Missing", [](const fs::path&) {}, noSoundfont},
+    {"Empty", [](const fs::path& at) { writeFile(at, ""); }, invalidSoundfont},
+    {"Garbage", [](const fs::path& at) { writeFile(at, "RIFF\x10\0\0\0sfbkLIST not really"s); }, invalidSoundfont},
     {"Truncated",
      [](const fs::path& at) {
          std::ifstream whole("/usr/share/sounds/sf2/TimGM6mb.sf2", std::ios::binary);
          std::string head(64 * 1024, '\0');
          whole.read(head.data(), std::streamsize(head.size()));
          writeFile(at, head);
-     }},
-    {"Directory", [](const fs::path& at) { fs::create_directory(at); }},
-    {"Fifo", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
-    {"SymlinkToDevZero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+     },
+     invalidSoundfont},
+    {"HugeSampleChunk", [](const fs::path& at) { writeFile(at, hugeSampleChunk()); }, invalidSoundfont},
+    {"LargerThanTwoGiB",
+     [](const fs::path& at) {
+         writeFile(at, hugeSampleChunk());
+         fs::resize_file(at, uintmax_t{5} << 29);
+     },
+     invalidSoundfont},
+    {"Directory", [](const fs::path& at) { fs::create_directory(at); }, noSoundfont},
+    {"Fifo", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, noSoundfont},
+    {"SymlinkToDevZero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }, noSoundfont},
 };
 
 // Names the row in test listings.
@@ -129,7 +158,7 @@ TEST_P(BadSoundfont, GivesItsOwnErrorTextAndAGoodOneThenPlays)
     GetParam().put(soundfont);
     ::setenv("MADO_SOUNDFONT", soundfont.c_str(), 1);
     clickPlay();
-    EXPECT_EQ(shown_, (std::vector<std::u16string>{u"beep", noSoundfont}));
+    EXPECT_EQ(shown_, (std::vector<std::u16string>{u"beep", GetParam().text}));
     EXPECT_EQ(form_->playing, 0);
     ::unsetenv("MADO_SOUNDFONT");
     plays();

@@ -3,10 +3,15 @@
 #include "service_fixture.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <thread>
 #include <vector>
@@ -29,10 +34,159 @@ std::vector<char> samples(const std::filesystem::path& wav, double seconds)
 
 class Sound : public winmm_test::ServiceTest {};
 
+// Waits until the WAV file stops growing (the tail of a tune has died away)
+// and returns its sound data in seconds.
+double settledWavSeconds(const std::filesystem::path& wav)
+{
+    double last = -1;
+    for (int i = 0; i < 50; ++i) {
+        std::this_thread::sleep_for(200ms);
+        const double now = winmm_test::wavSeconds(wav);
+        if (now == last)
+            break;
+        last = now;
+    }
+    return last;
+}
+
+// The peak of the 16-bit samples of the WAV file from `from` to `to` seconds.
+int peakBetween(const std::filesystem::path& wav, double from, double to)
+{
+    const std::vector<char> bytes = samples(wav, to);
+    int peak = 0;
+    for (size_t at = static_cast<size_t>(from * 44100) * 4; at + 1 < bytes.size(); at += 2) {
+        int16_t sample;
+        std::memcpy(&sample, &bytes[at], 2);
+        peak = std::max(peak, std::abs(int{sample}));
+    }
+    return peak;
+}
+
+TEST_F(Sound, TheLastNotesDieAwayAfterTheEnd)
+{
+    ASSERT_EQ(send(openCommand("good/tune_1000ms.mid")).code, 0);
+    ASSERT_EQ(send("play tune wait").code, 0);
+    EXPECT_EQ(send("status tune mode").reply, "stopped");
+    const double seconds = settledWavSeconds(wavFile());
+    EXPECT_GT(seconds, 1.1) << "the last note is cut at the end";
+    EXPECT_LT(seconds, 1.0 + 3.1);
+    const int atEnd = peakBetween(wavFile(), 1.0, 1.05);
+    EXPECT_GT(atEnd, 300);
+    EXPECT_LT(peakBetween(wavFile(), seconds - 0.05, seconds), atEnd / 10);
+}
+
+TEST_F(Sound, NotesHeldPastTheEndAreReleased)
+{
+    // A note without its note-off, under a sustain pedal held to the end.
+    ASSERT_EQ(send(openCommand("hostile/held.mid")).code, 0);
+    ASSERT_EQ(send("play tune wait").code, 0);
+    const double seconds = settledWavSeconds(wavFile());
+    EXPECT_LT(seconds, 0.5 + 3.1) << "the held note goes on sounding";
+    EXPECT_LE(peakBetween(wavFile(), seconds - 0.05, seconds), 8);
+    // A second play at the end sounds nothing more.
+    ASSERT_EQ(send("play tune").code, 0);
+    EXPECT_LT(settledWavSeconds(wavFile()), seconds + 0.1);
+}
+
+TEST_F(Sound, StopAfterTheEndCutsTheDyingSound)
+{
+    ASSERT_EQ(send(openCommand("hostile/held.mid")).code, 0);
+    ASSERT_EQ(send("play tune wait").code, 0);
+    ASSERT_EQ(send("stop tune").code, 0);
+    const double atStop = winmm_test::wavSeconds(wavFile());
+    std::this_thread::sleep_for(300ms);
+    EXPECT_LT(winmm_test::wavSeconds(wavFile()), atStop + 0.03);
+}
+
+TEST_F(Sound, StopAndCloseReturnPromptlyDuringADenseMoment)
+{
+    // 300 000 note-ons at time 0.
+    for (const char* command : {"stop tune", "status tune position", "close tune"}) {
+        ASSERT_EQ(send(openCommand("hostile/dense_300k.mid")).code, 0);
+        ASSERT_EQ(send("play tune").code, 0);
+        std::this_thread::sleep_for(50ms);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(send(command).code, 0) << command;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << command;
+        send("close tune");
+    }
+}
+
+struct RefusedOutput {
+    const char* name;
+    std::function<void(const std::filesystem::path& at, const std::filesystem::path& victim)> put;
+};
+
+// Names the row in test listings.
+void PrintTo(const RefusedOutput& row, std::ostream* out) { *out << row.name; }
+
+const RefusedOutput refusedOutputs[] = {
+    {"LinkToAnotherFile", [](const auto& at, const auto& victim) { std::filesystem::create_symlink(victim, at); }},
+    {"HardLinkToAnotherFile", [](const auto& at, const auto& victim) { std::filesystem::create_hard_link(victim, at); }},
+    {"FifoWithoutReader", [](const auto& at, const auto&) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+    {"FifoWithReader",
+     [](const auto& at, const auto&) {
+         ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0);
+         // Held open for the rest of the test process.
+         ASSERT_GE(::open(at.c_str(), O_RDONLY | O_NONBLOCK), 0);
+     }},
+    {"Device", [](const auto& at, const auto&) { std::filesystem::create_symlink("/dev/full", at); }},
+};
+
+class RefusedWavOutput : public winmm_test::ServiceTest, public ::testing::WithParamInterface<RefusedOutput> {};
+
+TEST_P(RefusedWavOutput, FailsAtOnceAndLeavesOtherFilesAlone)
+{
+    constexpr int32_t audioFileRefused = 17;
+    const std::filesystem::path victim = folder() / "victim.txt";
+    std::ofstream(victim) << "precious";
+    GetParam().put(wavFile(), victim);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(send(openCommand("good/tune_1000ms.mid")).code, audioFileRefused);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious");
+}
+
+INSTANTIATE_TEST_SUITE_P(, RefusedWavOutput, ::testing::ValuesIn(refusedOutputs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Sound, OnAFullDiskTheHeaderClaimsOnlyWhatWasWritten)
+{
+    // A file size limit stands in for the full disk: writes past it fail.
+    // Limits that fall inside the header, on a block's edge and inside one.
+    for (const rlim_t limit : {rlim_t{20}, rlim_t{44 + 4 * 2048}, rlim_t{44 + 4 * 2048 + 1001}}) {
+        rlimit before{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = before;
+        limited.rlim_cur = limit;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        const int32_t opened = send(openCommand("good/tune_1000ms.mid")).code;
+        if (opened == 0) {
+            send("play tune");
+            std::this_thread::sleep_for(300ms);
+            send("close tune");
+        }
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_DFL);
+        const uintmax_t size = std::filesystem::file_size(wavFile());
+        if (limit < 44) {
+            EXPECT_NE(opened, 0);
+            EXPECT_EQ(size, 0u);
+            continue;
+        }
+        EXPECT_EQ(opened, 0) << limit;
+        EXPECT_EQ(44 + winmm_test::wavSeconds(wavFile()) * 44100 * 4, double(size)) << limit;
+        EXPECT_GT(size, 44u) << limit;
+    }
+}
+
 TEST_F(Sound, TunePlayedToItsEndHasItsLengthAndIsHeard)
 {
     ASSERT_EQ(send(openCommand("good/tune_1000ms.mid")).code, 0);
     ASSERT_EQ(send("play tune wait").code, 0);
+    // Closed at the end, before the last notes have died away.
     ASSERT_EQ(send("close tune").code, 0);
 
     const auto stat = soxStat(wavFile());
@@ -153,10 +307,14 @@ TEST_F(Sound, WithoutAudioOutputOpenFailsSilently)
 TEST_F(Sound, WithoutSoundfontOpenFails)
 {
     constexpr int32_t noSoundfont = 8;
-    for (const std::string soundfont : {(folder() / "missing.sf2").string(),
-                                        winmm_test::midiFile("good/tune_1000ms.mid").string()}) {
+    constexpr int32_t invalidSoundfont = 16;
+    const std::pair<std::string, int32_t> soundfonts[] = {
+        {(folder() / "missing.sf2").string(), noSoundfont},
+        {winmm_test::midiFile("good/tune_1000ms.mid").string(), invalidSoundfont},
+    };
+    for (const auto& [soundfont, code] : soundfonts) {
         ::setenv("MADO_SOUNDFONT", soundfont.c_str(), 1);
-        EXPECT_EQ(send(openCommand("good/tune_1000ms.mid")).code, noSoundfont) << soundfont;
+        EXPECT_EQ(send(openCommand("good/tune_1000ms.mid")).code, code) << soundfont;
     }
     ::unsetenv("MADO_SOUNDFONT");
     EXPECT_EQ(send(openCommand("good/tune_1000ms.mid")).code, 0);

@@ -1,7 +1,8 @@
-#include "quiet_logging.h"
+#include "silence_sound_libraries.h"
 
 #include <alsa/asoundlib.h>
 #include <fluidsynth.h>
+#include <glib.h>
 
 #include <mutex>
 
@@ -13,6 +14,8 @@ void discardFluidMessage(int, const char*, void*) {}
 
 void discardAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
+void discardGlibMessage(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
+
 }  // namespace
 
 void silenceSoundLibraries()
@@ -22,6 +25,8 @@ void silenceSoundLibraries()
         for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
             fluid_set_log_function(level, discardFluidMessage, nullptr);
         snd_lib_error_set_handler(discardAlsaMessage);
+        g_log_set_handler(nullptr, static_cast<GLogLevelFlags>(G_LOG_LEVEL_MASK | G_LOG_FLAG_RECURSION),
+                          discardGlibMessage, nullptr);
     });
 }
 

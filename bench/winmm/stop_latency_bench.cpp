@@ -1,0 +1,71 @@
+// Time that "stop" takes while a hostile tune plays (the dense moments at
+// its start), through the file output: for each tune of the hostile corpus
+// and each moment after "play", min, median and max over the repetitions.
+#include "platform/winmm/media_control.h"
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+int32_t send(const std::string& command)
+{
+    char reply[256];
+    return mciSendStringA(command.c_str(), reply, sizeof reply, 0);
+}
+
+const char* const tunes[] = {
+    "dense_max.mid", "dense_300k.mid", "tempo_dense.mid", "huge_sysex.mid", "many_sysex.mid", "dense_controllers.mid",
+};
+
+// state.range(0): the tune; state.range(1): milliseconds from "play" to "stop".
+void StopWhilePlaying(benchmark::State& state)
+{
+    const std::string tune = tunes[state.range(0)];
+    state.SetLabel(tune);
+    const std::filesystem::path wav =
+        std::filesystem::temp_directory_path() / ("mado-bench-stop-" + std::to_string(::getpid()) + ".wav");
+    ::setenv("MADO_AUDIO_DRIVER", "file", 1);
+    ::setenv("MADO_AUDIO_FILE", wav.c_str(), 1);
+    ::unsetenv("MADO_SOUNDFONT");
+    const std::string open = std::string("open \"") + MADO_BENCH_HOSTILE_FOLDER + "/" + tune + "\" alias tune";
+    for (auto _ : state) {
+        if (send(open) != 0 || send("play tune") != 0) {
+            state.SkipWithError("the tune does not open and play");
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(state.range(1)));
+        const auto start = std::chrono::steady_clock::now();
+        send("stop tune");
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        send("close tune");
+    }
+    std::filesystem::remove(wav);
+}
+
+double smallest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+
+double largest(const std::vector<double>& times) { return *std::max_element(times.begin(), times.end()); }
+
+}  // namespace
+
+BENCHMARK(StopWhilePlaying)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(tunes) - 1, 1), {0, 20, 200}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", smallest)
+    ->ComputeStatistics("max", largest);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,108 @@
+#include "soundfont_check.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace winmm {
+
+namespace {
+
+constexpr uint64_t chunkHeaderSize = 8;
+// A soundfont's lists hold a dozen chunks at most.
+constexpr int maxChunksInList = 256;
+
+struct ChunkHeader {
+    std::array<char, 4> name;
+    uint64_t size;
+};
+
+class SoundfontFile {
+public:
+    explicit SoundfontFile(const std::string& path)
+        : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
+    {
+    }
+    SoundfontFile(const SoundfontFile&) = delete;
+    SoundfontFile& operator=(const SoundfontFile&) = delete;
+    ~SoundfontFile()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+
+    // The file's size, or -1 when it is no ordinary file that opened.
+    int64_t size() const
+    {
+        struct stat info {};
+        if (fd_ < 0 || ::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode))
+            return -1;
+        return info.st_size;
+    }
+
+    bool read(uint64_t at, void* into, size_t count) const
+    {
+        return ::pread(fd_, into, count, static_cast<off_t>(at)) == static_cast<ssize_t>(count);
+    }
+
+    bool readChunkHeader(uint64_t at, ChunkHeader& header) const
+    {
+        std::array<uint8_t, chunkHeaderSize> bytes{};
+        if (!read(at, bytes.data(), bytes.size()))
+            return false;
+        std::memcpy(header.name.data(), bytes.data(), 4);
+        header.size = bytes[4] | bytes[5] << 8 | bytes[6] << 16 | uint64_t{bytes[7]} << 24;
+        return true;
+    }
+
+    // True when the chunks from `begin` fill [begin, end) exactly (a last
+    // pad byte aside), each inside it; the chunks of a LIST are walked too
+    // when `depth` allows.
+    bool chunksFit(uint64_t begin, uint64_t end, int depth) const
+    {
+        uint64_t at = begin;
+        for (int count = 0; end - at >= chunkHeaderSize; ++count) {
+            ChunkHeader header{};
+            if (count == maxChunksInList || !readChunkHeader(at, header))
+                return false;
+            const uint64_t body = at + chunkHeaderSize;
+            if (header.size > end - body)
+                return false;
+            if (depth > 0 && std::memcmp(header.name.data(), "LIST", 4) == 0 &&
+                (header.size < 4 || !chunksFit(body + 4, body + header.size, depth - 1)))
+                return false;
+            at = std::min(end, body + header.size + (header.size & 1));
+        }
+        return end - at <= 1;
+    }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+SoundfontCheck checkSoundfont(const std::string& path)
+{
+    const SoundfontFile file(path);
+    const int64_t size = file.size();
+    if (size < 0)
+        return SoundfontCheck::notAFile;
+    if (static_cast<uint64_t>(size) > maxSoundfontSize)
+        return SoundfontCheck::broken;
+    ChunkHeader riff{};
+    std::array<char, 4> form{};
+    if (!file.readChunkHeader(0, riff) || !file.read(chunkHeaderSize, form.data(), form.size()) ||
+        std::memcmp(riff.name.data(), "RIFF", 4) != 0 || std::memcmp(form.data(), "sfbk", 4) != 0)
+        return SoundfontCheck::broken;
+    const uint64_t end = chunkHeaderSize + riff.size;
+    if (end > static_cast<uint64_t>(size) || riff.size < 4 || !file.chunksFit(chunkHeaderSize + 4, end, 1))
+        return SoundfontCheck::broken;
+    return SoundfontCheck::sound;
+}
+
+}  // namespace winmm
