@@ -1,10 +1,15 @@
-// GradientFill over a 3840 x 400 band against QPainter filling the same
-// rectangle of an image of the same format with a QLinearGradient. Both are
-// timed by the clock on the wall, and their processor time is that of the
-// whole process: Qt spreads large fills over threads, so the calling
-// thread's time alone would flatter it. `taskset -c 0` compares them on one
-// processor.
+// GradientFill against QPainter filling the same rectangle of an image of
+// the same format with a QLinearGradient, over bands of several sizes (the
+// argument rows: width, height). Both are timed by the clock on the wall,
+// and their processor time is that of the whole process: both spread large
+// fills over threads, so the calling thread's time alone would flatter
+// them. `taskset -c 0,1` compares them on two processors.
+//
+// OneThread, Team and TeamStreaming draw one rectangle each way, whatever its
+// size: they show where spreading the fill, and streaming its stores, start
+// to pay (the library's thresholds).
 #include "platform/msimg32/gradient_fill.h"
+#include "platform/msimg32/rectangle_fill.h"
 
 #include "host/application.h"
 #include "host/form.h"
@@ -20,31 +25,36 @@
 
 namespace {
 
-constexpr int width = 3840;
-constexpr int height = 400;
+const TRIVERTEX violet = {0, 0, 0xC300, 0x7800, 0xFF00, 0x0000};
 
-// A picture box whose inner area is 3840 x 400 pixels (a 2-pixel frame on
-// each side, 15 twips to a pixel).
-const host::Layout layout = {
-    {.kind = host::ControlClass::Form, .name = "Form1", .width = (width + 4) * 15, .height = (height + 4) * 15},
-    {.kind = host::ControlClass::PictureBox, .name = "Picture1", .width = (width + 4) * 15,
-     .height = (height + 4) * 15},
-};
+TRIVERTEX green(int32_t x, int32_t y) { return {x, y, 0x2F00, 0x8600, 0x4500, 0xF400}; }
+
+// A picture box whose inner area is width x height pixels (a 2-pixel frame
+// on each side, 15 twips to a pixel).
+host::Layout layoutOf(int width, int height)
+{
+    return {
+        {.kind = host::ControlClass::Form, .name = "Form1", .width = float((width + 4) * 15), .height = float((height + 4) * 15)},
+        {.kind = host::ControlClass::PictureBox, .name = "Picture1", .width = float((width + 4) * 15),
+         .height = float((height + 4) * 15)},
+    };
+}
 
 void GradientFillBand(benchmark::State& state)
 {
-    host::Form form(layout);
+    const int width = int(state.range(0)), height = int(state.range(1));
+    host::Form form(layoutOf(width, height));
     const int32_t hdc = form.control<host::PictureBox>("Picture1").hdc();
-    const TRIVERTEX vertices[] = {{0, 0, 0xC300, 0x7800, 0xFF00, 0x0000}, {width, height, 0x2F00, 0x8600, 0x4500, 0xF400}};
+    const TRIVERTEX vertices[] = {violet, green(width, height)};
     const GRADIENT_RECT rect = {1, 0};
     for (auto _ : state)
         benchmark::DoNotOptimize(GradientFill(hdc, vertices, 2, &rect, 1, GRADIENT_FILL_RECT_H));
     state.SetItemsProcessed(state.iterations() * width * height);
 }
-BENCHMARK(GradientFillBand)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
 
 void QPainterLinearGradientBand(benchmark::State& state)
 {
+    const int width = int(state.range(0)), height = int(state.range(1));
     QImage image(width, height, QImage::Format_RGB32);
     QLinearGradient gradient(0, 0, width, 0);
     gradient.setColorAt(0, QColor(0xC3, 0x78, 0xFF));
@@ -57,7 +67,36 @@ void QPainterLinearGradientBand(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * width * height);
 }
-BENCHMARK(QPainterLinearGradientBand)->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
+
+template <msimg32::Spread spread>
+void SpreadBand(benchmark::State& state)
+{
+    const int width = int(state.range(0)), height = int(state.range(1));
+    QImage image(width, height, QImage::Format_RGB32);
+    const host::Surface surface{reinterpret_cast<uint32_t*>(image.bits()), width, height, width};
+    for (auto _ : state) {
+        msimg32::fillAlongX(surface, green(width, height), violet, spread);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * width * height);
+}
+
+void bands(benchmark::internal::Benchmark* b)
+{
+    b->Args({3840, 400})->Args({7680, 4320})->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
+}
+
+void allBands(benchmark::internal::Benchmark* b)
+{
+    b->Args({256, 256})->Args({512, 512})->Args({1024, 512})->Args({3840, 400})->Args({7680, 4320})->Unit(benchmark::kMicrosecond)->UseRealTime()
+        ->MeasureProcessCPUTime();
+}
+
+BENCHMARK(GradientFillBand)->Apply(bands);
+BENCHMARK(QPainterLinearGradientBand)->Apply(bands);
+BENCHMARK(SpreadBand<msimg32::Spread::oneThread>)->Name("OneThread")->Apply(allBands);
+BENCHMARK(SpreadBand<msimg32::Spread::team>)->Name("Team")->Apply(allBands);
+BENCHMARK(SpreadBand<msimg32::Spread::teamStreaming>)->Name("TeamStreaming")->Apply(allBands);
 
 }  // namespace
 

@@ -1,7 +1,14 @@
 #!/usr/bin/env python3
 """Times 音楽 from a click on "再生" to its first audio frame, and reads its
-peak memory while it plays. The sound goes to a WAV file (the media
-service's file output); the first frame is the file growing past its header.
+memory while it plays. The sound goes to a WAV file (the media service's
+file output); the first frame is the file growing past its header.
+
+Two clocks read the same moment. The script's own: taken just before it
+asks xdotool for the click (with no delay after it), then polling the file
+every half millisecond. The kernel's: the file's modification time at its
+first growth, which the write itself stamps, against the wall-clock time
+taken just before the click. They agree within a few milliseconds (the
+kernel's file clock ticks coarsely); where they part, polling is at fault.
 
     scripts/with-display -- python3 bench/player/click_to_sound.py BUILD/bin/音楽 [RUNS]
 """
@@ -26,10 +33,10 @@ def window_of(pid):
     sys.exit("no window")
 
 
-def peak_memory_kib(pid):
+def status_kib(pid, field):
     with open(f"/proc/{pid}/status") as status:
         for line in status:
-            if line.startswith("VmHWM:"):
+            if line.startswith(field + ":"):
                 return int(line.split()[1])
     return 0
 
@@ -44,15 +51,17 @@ def one_run(program, folder):
         window = window_of(process.pid)
         time.sleep(0.5)
         subprocess.run(["xdotool", "mousemove", "--window", window, *PLAY], check=True)
+        clicked_wall = time.time_ns()
         start = time.perf_counter()
-        subprocess.run(["xdotool", "click", "1"], check=True)
+        subprocess.run(["xdotool", "click", "--delay", "0", "1"], check=True)
         while not (os.path.exists(wav) and os.stat(wav).st_size > WAV_HEADER):
             if time.perf_counter() - start > 5:
                 sys.exit("no sound within 5 s")
             time.sleep(0.0005)
         latency = time.perf_counter() - start
+        stamped = (os.stat(wav).st_mtime_ns - clicked_wall) / 1e9
         time.sleep(2)
-        return latency, peak_memory_kib(process.pid)
+        return latency, stamped, status_kib(process.pid, "VmRSS"), status_kib(process.pid, "VmHWM")
     finally:
         process.terminate()
         process.wait()
@@ -64,11 +73,14 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         os.chmod(folder, 0o700)
         results = [one_run(program, folder) for _ in range(runs)]
-    latencies = sorted(r[0] * 1000 for r in results)
-    print(f"click on 再生 to first audio frame, {runs} runs: median {statistics.median(latencies):.1f} ms, "
-          f"min {latencies[0]:.1f} ms, max {latencies[-1]:.1f} ms (includes xdotool's click, about 1-2 ms)")
-    print(f"peak resident memory while playing: median {statistics.median(r[1] for r in results) / 1024:.1f} MiB")
-
+    for name, column in (("polled by this script", 0), ("stamped by the kernel on the file", 1)):
+        figures = sorted(r[column] * 1000 for r in results)
+        print(f"click on 再生 to first audio frame, {name}, {runs} runs: min {figures[0]:.1f} ms, "
+              f"median {statistics.median(figures):.1f} ms, max {figures[-1]:.1f} ms")
+    for name, column in (("resident memory 2 s into the tune", 2), ("peak resident memory", 3)):
+        figures = sorted(r[column] / 1024 for r in results)
+        print(f"{name}: min {figures[0]:.1f} MiB, median {statistics.median(figures):.1f} MiB, "
+              f"max {figures[-1]:.1f} MiB")
 
 if __name__ == "__main__":
     main()

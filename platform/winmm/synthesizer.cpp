@@ -5,6 +5,7 @@
 #include "soundfont_check.h"
 
 #include <libinstpatch/libinstpatch.h>
+#include <omp.h>
 
 namespace winmm {
 
@@ -31,19 +32,30 @@ Synthesizer::Synthesizer(const std::vector<std::string>& soundfonts)
     if (!settings_)
         throw Failure{Error::outOfMemory};
     fluid_settings_setnum(settings_, "synth.sample-rate", sampleRate);
+    // Samples are read when a preset first plays, not all at load, and 64
+    // voices are plenty for one tune: together they halve the memory held.
+    fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(settings_, "synth.polyphony", 64);
     synth_ = new_fluid_synth(settings_);
     if (!synth_) {
         delete_fluid_settings(settings_);
         throw Failure{Error::outOfMemory};
     }
+    // The loader would start a team of spinning threads, one per processor,
+    // that costs more to start than the reading it shares.
+    const int threads = omp_get_max_threads();
+    omp_set_num_threads(1);
     Error failure = Error::noSoundfont;
     for (const std::string& soundfont : soundfonts) {
         const SoundfontCheck check = checkSoundfont(soundfont);
-        if (check == SoundfontCheck::sound && fluid_synth_sfload(synth_, soundfont.c_str(), 1) != FLUID_FAILED)
+        if (check == SoundfontCheck::sound && fluid_synth_sfload(synth_, soundfont.c_str(), 1) != FLUID_FAILED) {
+            omp_set_num_threads(threads);
             return;
+        }
         if (check == SoundfontCheck::broken)
             failure = Error::invalidSoundfont;
     }
+    omp_set_num_threads(threads);
     delete_fluid_synth(synth_);
     delete_fluid_settings(settings_);
     throw Failure{failure};

@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""A long generated tune played through the media service's file output
+(paced to real time, as a sound card takes it) beside FluidSynth's own
+command-line player rendering the same file with the same soundfont
+(`fluidsynth -F`, as fast as it can). Reports each one's processor time and
+peak resident memory, and the service's resident memory sampled while it
+plays, which stays flat when nothing grows with the tune's length.
+
+    python3 bench/winmm/long_tune.py BUILD/bin/bench_winmm_play_for [MINUTES]
+
+MINUTES defaults to 30; the service's run takes that long on the clock.
+"""
+import os
+import resource
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+SOUNDFONT = "/usr/share/sounds/sf2/default-GM.sf2"
+
+
+def variable_length(value):
+    out = [value & 0x7F]
+    value >>= 7
+    while value:
+        out.insert(0, 0x80 | (value & 0x7F))
+        value >>= 7
+    return bytes(out)
+
+
+def tune(minutes):
+    """Four channels with their own instruments, eighth notes at 120 beats a
+    minute (480 ticks a beat), a chord change every bar."""
+    events = bytearray()
+    for channel, program in enumerate((0, 33, 48, 73)):
+        events += variable_length(0) + bytes([0xC0 | channel, program])
+    eighths = minutes * 60 * 4
+    for i in range(eighths):
+        root = 48 + (i // 8 % 4) * 5
+        notes = [(0, root + 12 + (i * 7) % 12), (1, root - 12), (2, root + 4), (3, root + 19 + i % 3)]
+        for channel, note in notes:
+            events += variable_length(0) + bytes([0x90 | channel, note, 80])
+        for k, (channel, note) in enumerate(notes):
+            events += variable_length(240 if k == 0 else 0) + bytes([0x80 | channel, note, 0])
+    events += variable_length(0) + b"\xFF\x2F\x00"
+    return b"MThd" + struct.pack(">IHHH", 6, 0, 1, 480) + b"MTrk" + struct.pack(">I", len(events)) + events
+
+
+def status_kib(pid, field):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith(field + ":"):
+                return int(line.split()[1])
+    return 0
+
+
+def run_service(player, midi, seconds, folder):
+    env = dict(os.environ, MADO_AUDIO_DRIVER="file", MADO_AUDIO_FILE=os.path.join(folder, "service.wav"))
+    env.pop("MADO_SOUNDFONT", None)
+    process = subprocess.Popen([player, midi, str(seconds)], env=env)
+    samples, peak = [], 0
+    interval = max(seconds / 20, 1)
+    while True:
+        time.sleep(interval)
+        pid, _, usage = os.wait4(process.pid, os.WNOHANG)
+        if pid:
+            break
+        samples.append(status_kib(process.pid, "VmRSS"))
+        peak = status_kib(process.pid, "VmHWM")
+    return usage.ru_utime + usage.ru_stime, peak, samples
+
+
+def run_fluidsynth(midi, folder):
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    subprocess.run(["fluidsynth", "-ni", "-q", "-F", os.path.join(folder, "fluidsynth.wav"), "-r", "44100",
+                    SOUNDFONT, midi], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime, after.ru_maxrss
+
+
+def main():
+    player = sys.argv[1]
+    minutes = float(sys.argv[2]) if len(sys.argv) > 2 else 30
+    with tempfile.TemporaryDirectory() as folder:
+        midi = os.path.join(folder, "long.mid")
+        with open(midi, "wb") as out:
+            out.write(tune(max(1, round(minutes))))
+        peer_cpu, peer_peak = run_fluidsynth(midi, folder)
+        cpu, peak, samples = run_service(player, midi, minutes * 60 + 2, folder)
+    mib = [s / 1024 for s in samples]
+    print(f"tune of {minutes:g} minutes")
+    print(f"media service: CPU {cpu:.2f} s, peak RSS {peak / 1024:.1f} MiB, "
+          f"RSS while playing min {min(mib):.1f} / median {sorted(mib)[len(mib) // 2]:.1f} / max {max(mib):.1f} MiB "
+          f"(first {mib[0]:.1f}, last {mib[-1]:.1f})")
+    print(f"fluidsynth -F: CPU {peer_cpu:.2f} s, peak RSS {peer_peak / 1024:.1f} MiB")
+    print(f"CPU, service / fluidsynth: {cpu / peer_cpu:.2f}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,29 @@
+#pragma once
+// One gradient rectangle drawn into a surface: the box spanned by two
+// vertices, clipped to the surface, its colour running along x or along y.
+
+#include "host/device_context.h"
+#include "platform/msimg32/gradient_records.h"
+
+namespace msimg32 {
+
+enum class Spread {
+    oneThread,      // ordinary stores, on the calling thread
+    team,           // ordinary stores, shared out over the fill team
+    teamStreaming,  // stores that bypass the caches, shared out over the team
+};
+
+// Fills of at least this many visible pixels (4 MiB) are spread over the
+// team; smaller ones are done before the team could be woken.
+inline constexpr int64_t teamThreshold = int64_t(1) << 20;
+// Fills of at least this many (16 MiB) outgrow the caches: their stores go
+// straight to memory. Smaller ones stay in the cache for whoever shows them.
+inline constexpr int64_t streamingThreshold = int64_t(1) << 22;
+
+void fillAlongX(const host::Surface& surface, const TRIVERTEX& a, const TRIVERTEX& b, Spread spread);
+void fillAlongY(const host::Surface& surface, const TRIVERTEX& a, const TRIVERTEX& b, Spread spread);
+
+// The spread for a rectangle of this surface, by its visible area.
+Spread spreadFor(const host::Surface& surface, const TRIVERTEX& a, const TRIVERTEX& b);
+
+}  // namespace msimg32
