@@ -153,7 +153,7 @@ TEST_F(Sound, WithoutAudioOutputOpenFailsSilently)
 TEST_F(Sound, WithoutSoundfontOpenFails)
 {
     constexpr int32_t noSoundfont = 8;
-    for (const std::string soundfont : {(folder() / "missing.sf2").string(),
+    for (const std::string& soundfont : {(folder() / "missing.sf2").string(),
                                         winmm_test::midiFile("good/tune_1000ms.mid").string()}) {
         ::setenv("MADO_SOUNDFONT", soundfont.c_str(), 1);
         EXPECT_EQ(send(openCommand("good/tune_1000ms.mid")).code, noSoundfont) << soundfont;
