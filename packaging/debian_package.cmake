@@ -1,6 +1,10 @@
 # The Debian package mado, built by CPack from the install rules:
 #   cpack --config <build>/CPackConfig.cmake -G DEB   (scripts/build-deb does it all)
-set(MADO_MAINTAINER_EMAIL "maintainers@mado.invalid")
+# The maintainer named in the package and its changelog. The default is the
+# upstream project itself; a distributor sets their own, e.g.
+#   cmake -DMADO_MAINTAINER="Jane Packager <jane@example.org>" ...
+set(MADO_MAINTAINER "mado upstream <upstream@mado.invalid>" CACHE STRING
+  "Maintainer of the Debian package, as \"Name <address>\"")
 
 # The changelog a native Debian package carries, compressed as dpkg expects.
 configure_file(changelog.in "${CMAKE_CURRENT_BINARY_DIR}/changelog" @ONLY)
@@ -15,7 +19,7 @@ install(FILES lintian-overrides RENAME mado DESTINATION "${CMAKE_INSTALL_DATADIR
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME mado)
 set(CPACK_PACKAGE_VENDOR "The mado developers")
-set(CPACK_PACKAGE_CONTACT "The mado developers <${MADO_MAINTAINER_EMAIL}>")
+set(CPACK_PACKAGE_CONTACT "${MADO_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "four small desktop programs with a Japanese user interface")
 set(CPACK_PACKAGE_DESCRIPTION
   "カレンダー shows a month and frames a day; scrollpane moves a large canvas
@@ -35,7 +39,7 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 # platform plugins.
 set(MADO_EXTRA_DEPENDS "fonts-ipafont-gothic, timgm6mb-soundfont | fluid-soundfont-gm, qt6-qpa-plugins")
 set(mado_binaries)
-foreach(target calendar scrollpane player shadebar host winmm kernel32 msimg32)
+foreach(target IN LISTS MADO_PROGRAMS ITEMS host winmm kernel32 msimg32)
   list(APPEND mado_binaries "$<TARGET_FILE:${target}>")
 endforeach()
 file(GENERATE OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/cpack_project.cmake" CONTENT

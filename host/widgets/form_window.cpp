@@ -56,11 +56,8 @@ bool FormWindow::event(QEvent* event)
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == windowHandle() && event->type() == QEvent::Expose) {
-        const auto* expose = static_cast<QExposeEvent*>(event);
-        if (windowHandle()->isExposed() && !expose->region().isEmpty())
-            requestPaint();
-    }
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
+        requestPaint();
     return QWidget::eventFilter(watched, event);
 }
 

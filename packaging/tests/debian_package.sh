@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build with CPack and checks it: the
 # files it holds and where, the dependencies, and lintian's verdict (no
-# errors; warnings are printed).
+# errors and no warnings; informational tags are printed).
 #   debian_package.sh BUILD_DIR WORK_DIR
 set -euo pipefail
 build=$1 work=$2
@@ -14,9 +14,13 @@ fail() { echo "debian_package: $*" >&2; failures=$((failures + 1)); }
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
 libdir=$(printf '%s\n' "$contents" | sed -n 's|/libmado-host.so$||p')
-[[ "$libdir" == /usr/lib*/mado ]] || fail "libmado-host.so is in '$libdir'"
+programdir=${libdir%/lib}
+[[ "$libdir" == /usr/lib*/mado/lib ]] || fail "libmado-host.so is in '$libdir'"
 expected=(
-  /usr/bin/カレンダー /usr/bin/scrollpane /usr/bin/音楽 /usr/bin/shadebar /usr/bin/pio.mid
+  /usr/bin/カレンダー /usr/bin/scrollpane /usr/bin/音楽 /usr/bin/shadebar
+  /usr/bin/mado-calendar /usr/bin/mado-scrollpane /usr/bin/mado-player /usr/bin/mado-shadebar
+  "$programdir/カレンダー" "$programdir/scrollpane" "$programdir/音楽" "$programdir/shadebar" "$programdir/pio.mid"
+  /usr/share/man/man1/mado-calendar.1.gz /usr/share/man/man1/音楽.1.gz
   "$libdir/libmado-host.so" "$libdir/libwinmm.so" "$libdir/libkernel32.so" "$libdir/libmsimg32.so"
   /usr/share/applications/org.mado.Calendar.desktop /usr/share/metainfo/org.mado.Player.metainfo.xml
   /usr/share/icons/hicolor/scalable/apps/org.mado.ShadeBar.svg
@@ -35,11 +39,12 @@ done
 
 # lintian runs as root too when told; its tags go to the log.
 lintian --tag-display-limit 0 --allow-root "$deb" >"$work/lintian.log" 2>&1 || true
-grep '^[WI]:' "$work/lintian.log" | sed 's/^/debian_package: lintian /' || true
-if grep -q '^E:' "$work/lintian.log"; then
-  grep '^E:' "$work/lintian.log" >&2
-  fail "lintian reports errors"
+grep '^I:' "$work/lintian.log" | sed 's/^/debian_package: lintian /' || true
+if grep -q '^[EW]:' "$work/lintian.log"; then
+  grep '^[EW]:' "$work/lintian.log" >&2
+  fail "lintian reports errors or warnings"
 fi
+dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -q '^\./usr/bin/.*\.mid$' && fail "a data file lies in /usr/bin"
 
 ((failures == 0)) || exit 1
 echo "debian_package: $(basename "$deb") is whole"

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build under a prefix whose path holds a blank and Japanese,
 # then checks that the installation is whole and stands on its own: every
-# program and library in place, run paths relative to the installation, and
-# the libraries a program loads by name found inside it.
-#   install_tree.sh BUILD_DIR WORK_DIR      (MADO_LIBDIR: lib/mado or the like)
+# program and library in place, the commands linked to them, run paths
+# relative to the installation, the libraries a program loads by name found
+# inside it when started through its link, and the descriptions whole.
+#   install_tree.sh BUILD_DIR WORK_DIR
+#   (MADO_PROGRAMDIR, MADO_LIBDIR: lib/mado and lib/mado/lib or the like;
+#    MADO_SOURCE: the source tree)
 set -euo pipefail
 build=$1 work=$2
 prefix="$work/インストール 先/usr"
@@ -14,10 +17,27 @@ failures=0
 fail() { echo "install_tree: $*" >&2; failures=$((failures + 1)); }
 
 libdir="$prefix/$MADO_LIBDIR"
-for f in bin/カレンダー bin/scrollpane bin/音楽 bin/shadebar; do
-  [[ -x "$prefix/$f" ]] || fail "missing program $f"
+programdir="$prefix/$MADO_PROGRAMDIR"
+programs=("$programdir"/カレンダー "$programdir"/scrollpane "$programdir"/音楽 "$programdir"/shadebar)
+for f in "${programs[@]}"; do
+  [[ -x "$f" && ! -L "$f" ]] || fail "missing program $f"
 done
-[[ -f "$prefix/bin/pio.mid" ]] || fail "pio.mid is not beside 音楽"
+[[ -f "$programdir/pio.mid" ]] || fail "pio.mid is not beside 音楽"
+while read -r command program; do
+  [[ -L "$prefix/bin/$command" && "$(realpath "$prefix/bin/$command")" == "$programdir/$program" ]] ||
+    fail "bin/$command does not lead to $program"
+  [[ -f "$prefix/share/man/man1/$command.1.gz" ]] || fail "no manual page for $command"
+done <<'LINKS'
+カレンダー カレンダー
+mado-calendar カレンダー
+scrollpane scrollpane
+mado-scrollpane scrollpane
+音楽 音楽
+mado-player 音楽
+shadebar shadebar
+mado-shadebar shadebar
+LINKS
+[[ -z "$(find "$prefix/bin" -type f)" ]] || fail "bin/ holds files, not only links: $(find "$prefix/bin" -type f)"
 for lib in libmado-host.so libwinmm.so libkernel32.so libmsimg32.so; do
   [[ -f "$libdir/$lib" ]] || fail "missing library $MADO_LIBDIR/$lib"
 done
@@ -30,11 +50,11 @@ for id in org.mado.Calendar org.mado.ScrollPane org.mado.Player org.mado.ShadeBa
   [[ "$size" == 48x48 ]] || fail "$id's 48x48 icon is $size"
 done
 
-# Run paths: the programs look in ../lib/mado beside themselves, the
-# libraries beside themselves; none names the build tree or any absolute path.
+# Run paths: the programs look in lib/ beside themselves, the libraries
+# beside themselves; none names the build tree or any absolute path.
 runpath() { readelf -d "$1" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p'; }
-bin_to_lib=$(realpath --relative-to="$prefix/bin" "$libdir")
-for f in "$prefix"/bin/カレンダー "$prefix"/bin/scrollpane "$prefix"/bin/音楽 "$prefix"/bin/shadebar; do
+bin_to_lib=$(realpath --relative-to="$programdir" "$libdir")
+for f in "${programs[@]}"; do
   [[ "$(runpath "$f")" == "\$ORIGIN/$bin_to_lib" ]] || fail "$(basename "$f") has run path '$(runpath "$f")'"
 done
 for f in "$libdir"/*.so; do
@@ -43,17 +63,21 @@ done
 grep -rqF "$build/" "$prefix/share" && fail "a file under share/ names the build tree"
 
 # Every library the programs link resolves inside the installation.
-for f in "$prefix"/bin/カレンダー "$prefix"/bin/scrollpane "$prefix"/bin/音楽 "$prefix"/bin/shadebar; do
+for f in "${programs[@]}"; do
   where=$(realpath "$(ldd "$f" | sed -n 's/.*libmado-host.so => \(.*\) (.*/\1/p')")
   [[ "$where" == "$libdir/libmado-host.so" ]] || fail "$(basename "$f") links libmado-host.so from '$where'"
 done
 
-# shadebar fills its band at start-up, through msimg32 loaded by name: the
-# library loaded must be the installed one.
+# shadebar fills its band at start-up, through msimg32 loaded by name: started
+# through its link in bin/, it finds its own folder (as 音楽 finds pio.mid
+# there), so the library loaded must be the installed one.
 log="$work/shadebar.ld"
-QT_QPA_PLATFORM=offscreen LD_DEBUG=files LD_DEBUG_OUTPUT="$log" timeout 5 "$prefix/bin/shadebar" >/dev/null 2>&1 || true
+QT_QPA_PLATFORM=offscreen LD_DEBUG=files LD_DEBUG_OUTPUT="$log" timeout 5 "$prefix/bin/mado-shadebar" >/dev/null 2>&1 || true
 loaded=$(cat "$log".* | sed -n 's/.*file=\(.*libmsimg32.so\) \[0\];  dynamically loaded by.*/\1/p' | head -1)
 [[ "$loaded" == "$libdir/libmsimg32.so" ]] || fail "shadebar loaded msimg32 from '$loaded'"
+
+# Each installed description is the whole text the program list gives.
+python3 "$(dirname "$0")/descriptions.py" "$MADO_SOURCE/cmake/programs.cmake" "$prefix/share/metainfo" || fail "a description differs"
 
 ((failures == 0)) || exit 1
 echo "install_tree: complete under $prefix"

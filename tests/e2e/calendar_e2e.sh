@@ -1,9 +1,9 @@
 # カレンダー in a real window: its grid in colour with today framed, a click
 # on "＋" steps the month, a click on a day frames it, and covering and
 # uncovering or minimising and restoring the window brings September 2004 back.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/window-steps.sh"
 
-e2e_start "$MADO_BIN/カレンダー"
+e2e_start "$CALENDAR"
 first=$(e2e_shot start)
 
 # Grid cells of the fixed layout in pixels: the picture's inner corner is at

@@ -1,10 +1,10 @@
 # カレンダー under the monkey (monkey.sh), then: it still runs, still steps
 # months with "＋" and "－", and uncovering still brings back the month it
 # showed at the start.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/window-steps.sh"
 source "$(dirname "$0")/monkey.sh"
 
-e2e_start "$MADO_BIN/カレンダー"
+e2e_start "$CALENDAR"
 first=$(e2e_shot first)
 monkey_run
 

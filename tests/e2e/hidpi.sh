@@ -11,7 +11,7 @@
 #   blown up: many 2 x 2 blocks of the shot hold more than one colour
 #   (an upscaled picture's blocks are all one colour each).
 #   HIDPI_PROGRAM: the program's path; LANDMARKS: "x,y x,y ..." in the scale-1 shot.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/window-steps.sh"
 
 # Fewest pixels of the scale-2 shot, as a share of all, that must differ
 # from the shot's own 2 x 2 blocks; a blown-up picture has none.

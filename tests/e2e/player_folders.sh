@@ -2,7 +2,7 @@
 # bytes, bytes that are no UTF-8 in a name; and its folder removed while the
 # tune plays. Each plays, stops and closes with no crash; the sound goes
 # to a WAV file (the media service's file output).
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/window-steps.sh"
 
 source "$(dirname "$0")/player_lib.sh"
 wav="$E2E_OUT/out.wav"

@@ -8,9 +8,9 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 # install_copy FOLDER: the program, its tune and its libraries under FOLDER.
 install_copy() {
   rm -rf "$1"
-  mkdir -p "$1/bin" "$1/lib"
+  mkdir -p "$1/bin"
   cp "$PLAYER" "$bin/pio.mid" "$1/bin/"
-  cp -r "$bin/../lib/mado" "$1/lib/"
+  cp -r "$bin/lib" "$1/bin/"
 }
 
 # The buttons' centres, in pixels (15 twips each).

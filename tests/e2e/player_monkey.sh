@@ -3,7 +3,7 @@
 # modal message box again and again. Then, with the tune back and the boxes
 # closed: it still runs, 再生 plays and 停止 stops. The sound goes to a WAV
 # file (the media service's file output).
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/window-steps.sh"
 source "$(dirname "$0")/monkey.sh"
 source "$(dirname "$0")/player_lib.sh"
 

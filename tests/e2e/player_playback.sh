@@ -2,7 +2,7 @@
 # names hold blanks, quotes and Japanese: play, stop, play again, close while
 # playing, a garbage pio.mid, no pio.mid, and no audio output at all. The
 # sound goes to a WAV file (the media service's file output).
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/window-steps.sh"
 
 source "$(dirname "$0")/player_lib.sh"
 

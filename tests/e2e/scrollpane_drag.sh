@@ -1,7 +1,7 @@
 # scrollpane in a real window: a left drag on the canvas moves it with the
 # pointer. Where the diagonal line crosses one row of the window tells where
 # the canvas is.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/window-steps.sh"
 
 # ink_columns FILE Y: the x of every pixel of the line's colour in row Y.
 ink_columns() {

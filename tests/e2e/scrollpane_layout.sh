@@ -2,7 +2,7 @@
 # client area's right and bottom edges and the canvas shows its diagonal line
 # and its box; resizing the window moves the bars to the new edges, and a
 # window larger than the canvas hides them.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/window-steps.sh"
 
 # Pixels of the window's inner area. The canvas's inner corner lies 2 pixels
 # in from the picture's outer corner (its frame), so canvas pixel (x, y) is

@@ -1,7 +1,7 @@
 # scrollpane maximised on a 3840 x 2160 screen: the client area is far wider
 # and taller than 42768 twips, beyond what a bar's 16-bit range could span
 # if it were not limited, and the program goes on running.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/window-steps.sh"
 
 e2e_start "$SCROLLPANE"
 read -r x y < <(xwininfo -id "$E2E_WID" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }')

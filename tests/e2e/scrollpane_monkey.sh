@@ -1,6 +1,6 @@
 # scrollpane under the monkey (monkey.sh), then: it still runs and a drag
 # with the left button still pans the canvas.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/window-steps.sh"
 source "$(dirname "$0")/monkey.sh"
 
 e2e_start "$SCROLLPANE"

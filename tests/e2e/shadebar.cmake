@@ -1,1 +1,1 @@
-mado_add_e2e(shadebar_band shadebar_band.sh ENV "SHADEBAR=$<TARGET_FILE:shadebar>")
+mado_add_e2e(shadebar_band shadebar_band.sh)

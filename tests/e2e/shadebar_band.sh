@@ -1,7 +1,7 @@
 # shadebar in a real window: along x, the band's colours follow the straight
 # ramp from light violet to green on its first, middle and last rows, also
 # after the window was covered and uncovered.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/window-steps.sh"
 
 # Where the band lies in the window's inner area, in pixels: the picture's
 # outer box, 409 x 65, starts 8 pixels left of the window and 24 below its

@@ -1,6 +1,6 @@
 # shadebar under the monkey (monkey.sh), then: it still runs and shows the
 # same band as before, at its starting size and after uncovering.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/window-steps.sh"
 source "$(dirname "$0")/monkey.sh"
 
 e2e_start "$SHADEBAR"

@@ -71,7 +71,7 @@ TEST_F(ShortPath, RelativePathBecomesAbsolute)
 
 TEST_F(ShortPath, MisreadablePathGetsAStableAliasToTheSameFile)
 {
-    for (const std::string folder : {std::string("two words"), std::string("quo\"te"), std::string("tab\there"), std::string(240, 'x')}) {
+    for (const std::string& folder : {std::string("two words"), std::string("quo\"te"), std::string("tab\there"), std::string(240, 'x')}) {
         const fs::path path = file(folder);
         const std::string alias = shortPath(path);
         ASSERT_FALSE(alias.empty()) << folder;

@@ -1,8 +1,9 @@
-# Shared steps of the end-to-end tests: start a real program on the display
-# that scripts/with-display provides, find its window, drive it with xdotool
-# and read its pixels from screenshots.
+# Steps of driving a real program on a display, shared by the end-to-end
+# tests and the screenshots: start it on the display that
+# scripts/with-display provides, find its window, drive it with xdotool and
+# read its pixels from screenshots.
 #
-# Source it from a test script; every step fails the test on error.
+# Source it from a script; every step fails the script on error.
 set -euo pipefail
 
 E2E_OUT=${E2E_OUT:-$(mktemp -d)}

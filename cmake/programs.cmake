@@ -1,0 +1,116 @@
+# The four programs, each described once. The build, ./run (through the
+# generated programs.tsv), the end-to-end tests and the packaging all read
+# who a program is from here:
+#   EXECUTABLE  its file name, which is also its window title and its Japanese menu name
+#   COMMAND     the ASCII command installed beside it
+#   RUN_NAMES   more names ./run accepts, beside the executable, target and command
+#   DESKTOP_ID  its desktop entry, icon (packaging/icons/<id>.svg), metainfo and window class
+#   and the texts of its menu entry, metainfo and manual page.
+# mado_program_get(VAR TARGET FIELD) reads a field back; MADO_PROGRAMS lists the targets.
+
+set(MADO_PROGRAM_FIELDS FOLDER EXECUTABLE COMMAND RUN_NAMES DESKTOP_ID NAME GENERIC_NAME GENERIC_NAME_JA
+  SUMMARY SUMMARY_JA DESCRIPTION CATEGORIES KEYWORDS KEYWORDS_JA)
+
+function(mado_program target)
+  cmake_parse_arguments(PARSE_ARGV 1 P "" "${MADO_PROGRAM_FIELDS}" "")
+  foreach(field IN LISTS MADO_PROGRAM_FIELDS)
+    set_property(GLOBAL PROPERTY "mado_${target}_${field}" "${P_${field}}")
+  endforeach()
+  set_property(GLOBAL PROPERTY "mado_${target}_ICON" "${PROJECT_SOURCE_DIR}/packaging/icons/${P_DESKTOP_ID}.svg")
+  set_property(GLOBAL APPEND PROPERTY mado_programs ${target})
+endfunction()
+
+function(mado_program_get var target field)
+  get_property(value GLOBAL PROPERTY "mado_${target}_${field}")
+  set(${var} "${value}" PARENT_SCOPE)
+endfunction()
+
+mado_program(calendar
+  FOLDER calendar
+  EXECUTABLE "カレンダー"
+  COMMAND mado-calendar
+  DESKTOP_ID org.mado.Calendar
+  NAME "Calendar"
+  GENERIC_NAME "Month Calendar" GENERIC_NAME_JA "月のカレンダー"
+  SUMMARY "Shows a month and marks a day in it" SUMMARY_JA "ひと月を表示し、日を選びます"
+  DESCRIPTION "A month calendar with a Japanese heading: weekday names and day numbers in seven columns, Sunday in red and Saturday in blue, and a frame around one day. Click a day to frame it; the buttons beside the heading step one month back or forward."
+  CATEGORIES "Office;Calendar;"
+  KEYWORDS "calendar;month;date;" KEYWORDS_JA "カレンダー;月;日付;")
+
+mado_program(scrollpane
+  FOLDER canvas
+  EXECUTABLE "scrollpane"
+  COMMAND mado-scrollpane
+  RUN_NAMES canvas
+  DESKTOP_ID org.mado.ScrollPane
+  NAME "scrollpane"
+  GENERIC_NAME "Scrolling Canvas" GENERIC_NAME_JA "スクロールするキャンバス"
+  SUMMARY "Moves a large canvas with scroll bars or by dragging" SUMMARY_JA "大きなキャンバスをスクロールバーやドラッグで動かします"
+  DESCRIPTION "A pale yellow canvas with a grey diagonal and a grey box, larger than its resizable window. Two scroll bars, placed anew whenever the window changes size, move it; so does dragging it with the left mouse button."
+  CATEGORIES "Graphics;Viewer;"
+  KEYWORDS "canvas;scroll;drag;")
+
+mado_program(player
+  FOLDER player
+  EXECUTABLE "音楽"
+  COMMAND mado-player
+  RUN_NAMES music
+  DESKTOP_ID org.mado.Player
+  NAME "Music"
+  GENERIC_NAME "Music Player" GENERIC_NAME_JA "音楽プレーヤー"
+  SUMMARY "Plays and stops the tune that comes with it" SUMMARY_JA "付属の曲を再生し、停止します"
+  DESCRIPTION "A two-button player: 再生 plays the MIDI tune pio.mid that lies beside the program, 停止 stops it, and closing the window stops it too. The tune is played through a General MIDI soundfont."
+  CATEGORIES "AudioVideo;Audio;Player;"
+  KEYWORDS "music;midi;play;" KEYWORDS_JA "音楽;再生;")
+
+mado_program(shadebar
+  FOLDER gradient
+  EXECUTABLE "shadebar"
+  COMMAND mado-shadebar
+  RUN_NAMES gradient
+  DESKTOP_ID org.mado.ShadeBar
+  NAME "shadebar"
+  GENERIC_NAME "Gradient Band" GENERIC_NAME_JA "グラデーションの帯"
+  SUMMARY "Shows a band shaded from light violet to green" SUMMARY_JA "薄紫から緑へのグラデーションの帯を表示します"
+  DESCRIPTION "A window with one band across it, filled once at start-up with a horizontal gradient from light violet at the left to green at the right."
+  CATEGORIES "Graphics;Viewer;"
+  KEYWORDS "gradient;colour;color;")
+
+get_property(MADO_PROGRAMS GLOBAL PROPERTY mado_programs)
+
+# programs.tsv in the build folder, for ./run: target, executable, command,
+# desktop id and the names ./run accepts, comma-separated.
+set(_tsv "")
+foreach(target IN LISTS MADO_PROGRAMS)
+  mado_program_get(exe ${target} EXECUTABLE)
+  mado_program_get(command ${target} COMMAND)
+  mado_program_get(id ${target} DESKTOP_ID)
+  mado_program_get(names ${target} RUN_NAMES)
+  list(PREPEND names ${exe} ${target} ${command})
+  list(REMOVE_DUPLICATES names)
+  list(JOIN names "," names)
+  string(APPEND _tsv "${target}\t${exe}\t${command}\t${id}\t${names}\n")
+endforeach()
+file(WRITE "${CMAKE_BINARY_DIR}/programs.tsv" "${_tsv}")
+
+# mado_add_program(TARGET FORM_LIBRARY): the program from its folder's
+# main.cpp and its form library, with program_identity.h generated from the
+# list above, installed in the program folder with its two commands linked
+# from the command path.
+function(mado_add_program target form)
+  mado_program_get(EXECUTABLE ${target} EXECUTABLE)
+  mado_program_get(COMMAND ${target} COMMAND)
+  mado_program_get(DESKTOP_ID ${target} DESKTOP_ID)
+  configure_file("${PROJECT_SOURCE_DIR}/cmake/program_identity.h.in"
+    "${CMAKE_CURRENT_BINARY_DIR}/identity/program_identity.h" @ONLY)
+  add_executable(${target} main.cpp)
+  target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/identity")
+  target_link_libraries(${target} PRIVATE ${form})
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME "${EXECUTABLE}")
+  install(TARGETS ${target} RUNTIME DESTINATION "${MADO_PROGRAMDIR}")
+  file(RELATIVE_PATH bin_to_program "/prefix/${CMAKE_INSTALL_BINDIR}" "/prefix/${MADO_PROGRAMDIR}/${EXECUTABLE}")
+  foreach(name IN ITEMS "${EXECUTABLE}" "${COMMAND}")
+    install(CODE "file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+      file(CREATE_LINK \"${bin_to_program}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${name}\" SYMBOLIC)")
+  endforeach()
+endfunction()
