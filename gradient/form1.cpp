@@ -1,7 +1,7 @@
 #include "form1.h"
 
 #include "host/numeric.h"
-#include "platform/loader/function.h"
+#include "host/loader/function.h"
 #include "platform/msimg32/gradient_records.h"
 
 using host::ControlClass;

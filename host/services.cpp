@@ -3,7 +3,7 @@
 #include "program_title.h"
 #include "testing.h"
 
-#include "platform/loader/code_page.h"
+#include "code_page/code_page.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -6,7 +6,7 @@
 #include "host/application.h"
 #include "host/services.h"
 #include "host/testing.h"
-#include "platform/loader/resolve.h"
+#include "host/loader/resolve.h"
 
 #include <QPushButton>
 #include <QTest>
