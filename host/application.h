@@ -8,7 +8,7 @@
 // The form class F derives from host::Form and provides
 //   static const host::Handlers<F> handlers;   // name -> member function
 
-#include "dispatch.h"
+#include "run_handler.h"
 #include "form.h"
 #include "handlers.h"
 
@@ -55,7 +55,7 @@ int run(int argc, char** argv, std::u16string title, std::string_view desktopId)
 {
     Application application(argc, argv, std::move(title), desktopId);
     std::unique_ptr<F> form;
-    dispatch([&] { form = start<F>(); });
+    runHandler([&] { form = start<F>(); });
     return application.exec();
 }
 
