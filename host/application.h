@@ -7,6 +7,10 @@
 //
 // The form class F derives from host::Form and provides
 //   static const host::Handlers<F> handlers;   // name -> member function
+//
+// Names of the contract (Caption, ScaleWidth, Form_Load) are spelled as the
+// programs' language spells them; the runtime's own are camelCase (see
+// docs/conventions.md).
 
 #include "run_handler.h"
 #include "form.h"

@@ -21,6 +21,8 @@ rows=(
   "platform/msimg32/gradient_fill.cpp|host/picture_box.h|refused"
   "platform/msimg32/tests/gradient_fill_test.cpp|host/form.h|accepted"
   "player/mci_channel.cpp|host/loader/function.h|accepted"
+  "calendar/form1.h|host/internal/access.h|refused"
+  "calendar/tests/calendar_fixture.h|host/testing/widgets.h|accepted"
 )
 
 failures=0
