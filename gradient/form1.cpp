@@ -1,7 +1,7 @@
 #include "form1.h"
 
 #include "host/numeric.h"
-#include "platform/loader/function.h"
+#include "host/loader/function.h"
 #include "platform/msimg32/gradient_records.h"
 
 using host::ControlClass;
@@ -42,14 +42,14 @@ void Form1::DrawGradient()
 
     TRIVERTEX vertices[2];
     vertices[0] = {.x = 0, .y = 0, .Red = 0xC300, .Green = 0x7800, .Blue = 0xFF00, .Alpha = 0x0000};
-    vertices[1].x = host::roundToInt32(picture.member("ScaleWidth"));
-    vertices[1].y = host::roundToInt32(picture.member("ScaleHeight"));
+    vertices[1].x = host::roundToInt32(picture.property("ScaleWidth"));
+    vertices[1].y = host::roundToInt32(picture.property("ScaleHeight"));
     vertices[1].Red = 0x2F00;
     vertices[1].Green = 0x8600;
     vertices[1].Blue = 0x4500;
     vertices[1].Alpha = 0xF400;
 
     const GRADIENT_RECT rect = {.UpperLeft = 1, .LowerRight = 0};
-    const int32_t hdc = host::roundToInt32(picture.member("hdc"));
+    const int32_t hdc = host::roundToInt32(picture.property("hdc"));
     GradientFill(hdc, vertices, 2, &rect, 1, GRADIENT_FILL_RECT_H);
 }

@@ -7,8 +7,12 @@
 //
 // The form class F derives from host::Form and provides
 //   static const host::Handlers<F> handlers;   // name -> member function
+//
+// Names of the contract (Caption, ScaleWidth, Form_Load) are spelled as the
+// programs' language spells them; the runtime's own are camelCase (see
+// docs/conventions.md).
 
-#include "dispatch.h"
+#include "run_handler.h"
 #include "form.h"
 #include "handlers.h"
 
@@ -55,7 +59,7 @@ int run(int argc, char** argv, std::u16string title, std::string_view desktopId)
 {
     Application application(argc, argv, std::move(title), desktopId);
     std::unique_ptr<F> form;
-    dispatch([&] { form = start<F>(); });
+    runHandler([&] { form = start<F>(); });
     return application.exec();
 }
 

@@ -1,17 +1,21 @@
 #include "command_button.h"
 
-#include "dispatch.h"
+#include "internal/access.h"
+#include "run_handler.h"
 #include "widgets/push_button.h"
 
 namespace host {
 
 CommandButton::CommandButton(const ControlRow& row, const Container& container)
-    : Control(std::string(row.name), new PushButton(container.innerWidget()), &container, row.left, row.top,
+    : Control(std::string(row.name), new PushButton(internal::Access::innerWidget(container)), &container, row.left, row.top,
               row.width, row.height),
       button_(static_cast<QPushButton*>(widget()))
 {
     setCaption(Text(row.caption));
-    QObject::connect(button_, &QPushButton::clicked, button_, [this] { dispatch(click_); });
+    QObject::connect(button_, &QPushButton::clicked, button_, [this] {
+        if (click_)
+            runHandler(click_);
+    });
     place();
 }
 

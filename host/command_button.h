@@ -16,9 +16,9 @@ public:
     Text Caption() const;
     void setCaption(const Text& caption);
 
+private:
     bool bindEvent(std::string_view event, const Handler& handler) override;
 
-private:
     QPushButton* button_;
     Action click_;
 };

@@ -57,7 +57,7 @@ void Control::ZOrder(Int16 position)
         widget_->lower();
 }
 
-double Control::member(std::string_view name) const
+double Control::property(std::string_view name) const
 {
     if (name == "Left")
         return left_;

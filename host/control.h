@@ -38,17 +38,10 @@ public:
     // 0 brings the control in front of its siblings, 1 sends it behind them.
     void ZOrder(Int16 position = 0);
 
-    // A member read by its name at run time ("Left", "ScaleWidth", "hdc", ...),
+    // A property read by its name at run time ("Left", "ScaleWidth", "hdc", ...),
     // for callers holding a generic reference. An unknown name is a run-time
     // error.
-    virtual double member(std::string_view name) const;
-
-    // Attaches the handler of `event`; false when this class has no such
-    // event or the handler's signature does not fit it.
-    virtual bool bindEvent(std::string_view event, const Handler& handler);
-
-    // The widget behind the control, for the host and for tests.
-    QWidget* widget() const { return widget_; }
+    virtual double property(std::string_view name) const;
 
 protected:
     Control(std::string name, QWidget* widget, const Container* container, float left, float top, float width, float height);
@@ -57,8 +50,15 @@ protected:
     // their widget is ready, and again when the container's scale changes.
     virtual void place();
     const Container* container() const { return container_; }
+    // The widget behind the control.
+    QWidget* widget() const { return widget_; }
 
 private:
+    friend struct internal::Access;
+    // Attaches the handler of `event`; false when this class has no such
+    // event or the handler's signature does not fit it.
+    virtual bool bindEvent(std::string_view event, const Handler& handler);
+
     std::string name_;
     QWidget* widget_;
     const Container* container_;

@@ -1,6 +1,7 @@
 #include "device_context.h"
 
 #include "device_context_registry.h"
+#include "internal/access.h"
 #include "picture_box.h"
 
 #include <QImage>
@@ -45,7 +46,7 @@ std::optional<Surface> beginDrawing(int32_t hdc)
     PictureBox* picture = find(hdc);
     if (!picture)
         return std::nullopt;
-    QImage& image = picture->persistentImage();
+    QImage& image = internal::Access::persistentImage(*picture);
     return Surface{reinterpret_cast<uint32_t*>(image.bits()), image.width(), image.height(),
                    int32_t(image.bytesPerLine() / 4)};
 }
@@ -53,7 +54,7 @@ std::optional<Surface> beginDrawing(int32_t hdc)
 void endDrawing(int32_t hdc)
 {
     if (PictureBox* picture = find(hdc))
-        picture->imageChanged();
+        internal::Access::imageChanged(*picture);
 }
 
 }  // namespace host

@@ -2,7 +2,8 @@
 
 #include "command_button.h"
 #include "default_font.h"
-#include "dispatch.h"
+#include "internal/access.h"
+#include "run_handler.h"
 #include "label.h"
 #include "picture_box.h"
 #include "scroll_bar.h"
@@ -95,7 +96,7 @@ Form::Form(const Layout& layout) : layout_(layout)
     // control without one.
     std::vector<std::pair<int, QWidget*>> order;
     for (size_t i = 1; i < layout.size(); ++i) {
-        QWidget* widget = controls_[i - 1]->widget();
+        QWidget* widget = internal::Access::widget(*controls_[i - 1]);
         if (widget->focusPolicy() == Qt::NoFocus)
             continue;
         if (layout[i].tabIndex >= 0)
@@ -143,7 +144,7 @@ void Form::connect(const std::map<std::string_view, Handler>& handlers)
                     bound = true;
                 }
             } else {
-                bound = controls_[i - 1]->bindEvent(binding.event, it->second);
+                bound = internal::Access::bindEvent(*controls_[i - 1], binding.event, it->second);
             }
             if (!bound)
                 throw layoutError(u"イベントとハンドラが合いません: " + textOf(binding.event) + u" / " +
@@ -162,21 +163,21 @@ void Form::open()
 
 void Form::raisePaint()
 {
-    if (open_ && window_->isVisible() && !window_->isMinimized())
-        dispatch(paint_);
+    if (paint_ && open_ && window_->isVisible() && !window_->isMinimized())
+        runHandler(paint_);
 }
 
 void Form::raiseResize()
 {
-    if (open_)
-        dispatch(resize_);
+    if (resize_ && open_)
+        runHandler(resize_);
 }
 
 void Form::close(bool& accept)
 {
     Int16 cancel = 0;
     if (unload_)
-        dispatch([&] { unload_(cancel); });
+        runHandler([&] { unload_(cancel); });
     accept = cancel == 0;
 }
 

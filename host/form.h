@@ -49,7 +49,6 @@ public:
     float TextHeight(const Text& text) const;
 
     double unitsPerPixel() const override;
-    QWidget* innerWidget() const override;
 
     // The control of the layout table named `name`, as class C; a name the
     // table lacks, or another class, is a run-time error.
@@ -60,17 +59,19 @@ public:
             return *c;
         throw errors::memberNotFound(Text(name.begin(), name.end()));
     }
-    Control* find(std::string_view name) const;
 
+private:
+    friend struct internal::Access;
+    template <class F>
+    friend std::unique_ptr<F> start();
+
+    Control* find(std::string_view name) const;
     // Attaches each event row of the layout to the handler it names.
     void connect(const std::map<std::string_view, Handler>& handlers);
     // Raises Load, then shows the window.
     void open();
-
-    // The window, for the host and for tests.
+    QWidget* innerWidget() const override;
     QWidget* window() const;
-
-private:
     void raisePaint();
     void raiseResize();
     void close(bool& accept);

@@ -1,5 +1,6 @@
 #include "label.h"
 
+#include "internal/access.h"
 #include "runtime_error.h"
 
 #include <QLabel>
@@ -7,7 +8,7 @@
 namespace host {
 
 Label::Label(const ControlRow& row, const Container& container)
-    : Control(std::string(row.name), new QLabel(container.innerWidget()), &container, row.left, row.top, row.width,
+    : Control(std::string(row.name), new QLabel(internal::Access::innerWidget(container)), &container, row.left, row.top, row.width,
               row.height),
       label_(static_cast<QLabel*>(widget()))
 {

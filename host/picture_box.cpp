@@ -1,8 +1,9 @@
 #include "picture_box.h"
 
+#include "internal/access.h"
 #include "default_font.h"
 #include "device_context_registry.h"
-#include "dispatch.h"
+#include "run_handler.h"
 #include "runtime_error.h"
 #include "units.h"
 #include "widgets/picture_widgets.h"
@@ -28,28 +29,27 @@ constexpr int boxFlag = 32;
 }  // namespace
 
 PictureBox::PictureBox(const ControlRow& row, const Container& container)
-    : Control(std::string(row.name), new PictureFrame(container.innerWidget()), &container, row.left, row.top,
+    : Control(std::string(row.name), new PictureFrame(internal::Access::innerWidget(container)), &container, row.left, row.top,
               row.width, row.height),
       image_(std::make_unique<QImage>()),
       backColor_(row.backColor.value_or(rgb(0xF0, 0xF0, 0xF0))),
       hdc_(registerDeviceContext(*this))
 {
-    canvas_ = new PictureCanvas(widget(), [this]() -> const QImage& { return persistentImage(); }, [this](PictureCanvas::MouseKind kind, int button, int shift,
-                                                          QPointF position) {
-        const MouseAction& action = kind == PictureCanvas::MouseKind::Down  ? mouseDown_
-                                    : kind == PictureCanvas::MouseKind::Move ? mouseMove_
-                                                                             : mouseUp_;
-        if (!action)
-            return;
-        const double unit = unitsPerPixel();
-        const float x = float(position.x() * unit), y = float(position.y() * unit);
-        dispatch([&] { action(button, shift, x, y); });
-    });
+    canvas_ = new PictureCanvas(widget(), *this);
     canvas_->setObjectName(widget()->objectName() + QStringLiteral(".canvas"));
     place();
 }
 
 PictureBox::~PictureBox() { unregisterDeviceContext(hdc_); }
+
+void PictureBox::raiseMouse(const MouseAction& action, int button, int shift, double x, double y)
+{
+    if (!action)
+        return;
+    const double unit = unitsPerPixel();
+    const float scaledX = float(x * unit), scaledY = float(y * unit);
+    runHandler([&] { action(button, shift, scaledX, scaledY); });
+}
 
 double PictureBox::devicePixelRatio() const { return widget()->devicePixelRatioF(); }
 
@@ -171,7 +171,7 @@ void PictureBox::Line(Int16 options, float x1, float y1, float x2, float y2, Col
     canvas_->update();
 }
 
-double PictureBox::member(std::string_view name) const
+double PictureBox::property(std::string_view name) const
 {
     if (name == "ScaleWidth")
         return ScaleWidth();
@@ -191,7 +191,7 @@ double PictureBox::member(std::string_view name) const
         return currentX_;
     if (name == "CurrentY")
         return currentY_;
-    return Control::member(name);
+    return Control::property(name);
 }
 
 bool PictureBox::bindEvent(std::string_view event, const Handler& handler)

@@ -61,21 +61,25 @@ public:
     // The handle of the persistent image, for drawing services.
     int32_t hdc() const { return hdc_; }
 
-    double member(std::string_view name) const override;
-    bool bindEvent(std::string_view event, const Handler& handler) override;
-
+    double property(std::string_view name) const override;
     double unitsPerPixel() const override;
-    QWidget* innerWidget() const override;
-
-    // The image with all drawing done, for showing it and for the host's
-    // drawing contexts.
-    QImage& persistentImage();
-    void imageChanged();
 
 protected:
     void place() override;
 
 private:
+    friend struct internal::Access;
+    friend class PictureCanvas;
+
+    bool bindEvent(std::string_view event, const Handler& handler) override;
+    QWidget* innerWidget() const override;
+    // The image with all drawing done, for showing it and for the
+    // runtime's drawing contexts.
+    QImage& persistentImage();
+    void imageChanged();
+    // Raises one of the mouse events for the canvas; (x, y) in logical
+    // pixels from the inner corner.
+    void raiseMouse(const MouseAction& action, int button, int shift, double x, double y);
     void fitImage();
     QPainter& painter();
     void finishDrawing();

@@ -2,9 +2,10 @@
 // A run-time error of the form host: a number and a Japanese text.
 //
 // Host operations throw it (an overflow, a date out of range, a library or
-// function that cannot be found). Programs never catch it: the host's event
-// dispatch does, reports it in a modal message box titled with the program's
-// title, writes it to standard error and ends the program with status 1.
+// function that cannot be found). Programs never catch it: the net around
+// each handler (run_handler.h) does, reports it in a modal message box titled
+// with the program's title, writes it to standard error and ends the program
+// with status 1.
 
 #include <cstdint>
 #include <stdexcept>

@@ -1,6 +1,7 @@
 #include "scroll_bar.h"
 
-#include "dispatch.h"
+#include "internal/access.h"
+#include "run_handler.h"
 #include "runtime_error.h"
 
 #include <QScrollBar>
@@ -16,7 +17,7 @@ static Qt::Orientation orientationOf(const ControlRow& row)
 }
 
 ScrollBar::ScrollBar(const ControlRow& row, const Container& container)
-    : Control(std::string(row.name), new QScrollBar(orientationOf(row), container.innerWidget()), &container,
+    : Control(std::string(row.name), new QScrollBar(orientationOf(row), internal::Access::innerWidget(container)), &container,
               row.left, row.top, row.width, row.height),
       bar_(static_cast<QScrollBar*>(widget()))
 {
@@ -85,16 +86,17 @@ void ScrollBar::userMoved(int value)
     if (value == value_.value())
         return;
     value_ = value;
-    dispatch(change_);
+    if (change_)
+        runHandler(change_);
 }
 
-double ScrollBar::member(std::string_view name) const
+double ScrollBar::property(std::string_view name) const
 {
     if (name == "Value")
         return value_.value();
     if (name == "Max")
         return max_.value();
-    return Control::member(name);
+    return Control::property(name);
 }
 
 bool ScrollBar::bindEvent(std::string_view event, const Handler& handler)

@@ -29,10 +29,10 @@ public:
     Int16 LargeChange() const { return largeChange_; }
     void setLargeChange(Int16 step);
 
-    double member(std::string_view name) const override;
-    bool bindEvent(std::string_view event, const Handler& handler) override;
+    double property(std::string_view name) const override;
 
 private:
+    bool bindEvent(std::string_view event, const Handler& handler) override;
     void showRange();
     void userMoved(int value);
 

@@ -1,9 +1,9 @@
 #include "services.h"
 
 #include "program_title.h"
-#include "testing.h"
+#include "internal/hooks.h"
 
-#include "platform/loader/code_page.h"
+#include "code_page/code_page.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -11,8 +11,6 @@
 #include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <functional>
 
 namespace host {
 
@@ -22,18 +20,6 @@ std::u16string& title()
 {
     static std::u16string value;
     return value;
-}
-
-std::function<void()>& beepHook()
-{
-    static std::function<void()> hook;
-    return hook;
-}
-
-testing::MessageBoxHook& messageBoxHook()
-{
-    static testing::MessageBoxHook hook;
-    return hook;
 }
 
 QMessageBox::Icon iconOf(int16_t style)
@@ -81,8 +67,8 @@ bool isOrdinaryFile(const std::u16string& path)
 
 int16_t messageBox(const std::u16string& text, int16_t style)
 {
-    if (messageBoxHook())
-        return messageBoxHook()(text, style, programTitle());
+    if (const auto& hook = internal::hooks().messageBox)
+        return hook(text, style, programTitle());
     QMessageBox box(iconOf(style), QString::fromStdU16String(programTitle()), QString::fromStdU16String(text),
                     QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
@@ -92,16 +78,11 @@ int16_t messageBox(const std::u16string& text, int16_t style)
 
 void beep()
 {
-    if (beepHook()) {
-        beepHook()();
+    if (const auto& hook = internal::hooks().beep) {
+        hook();
         return;
     }
     QApplication::beep();
 }
-
-namespace testing {
-void setBeepHook(std::function<void()> hook) { beepHook() = std::move(hook); }
-void setMessageBoxHook(MessageBoxHook hook) { messageBoxHook() = std::move(hook); }
-}  // namespace testing
 
 }  // namespace host

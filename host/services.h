@@ -9,7 +9,7 @@ namespace host {
 // The folder that holds the running program, without a trailing separator
 // except at the root "/". File names are read and written by the system
 // code page's rule, which keeps bytes that are no text (see
-// platform/loader/code_page.h), so any folder's name comes back whole.
+// code_page/code_page.h), so any folder's name comes back whole.
 std::u16string programDirectory();
 
 // True when `path` names an ordinary (regular) file, following symbolic

@@ -1,6 +1,6 @@
 #include "ansi_buffer.h"
 
-#include "platform/loader/code_page.h"
+#include "code_page/code_page.h"
 
 namespace player {
 

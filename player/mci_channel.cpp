@@ -3,8 +3,8 @@
 #include "ansi_buffer.h"
 
 #include "host/services.h"
-#include "platform/loader/code_page.h"
-#include "platform/loader/function.h"
+#include "code_page/code_page.h"
+#include "host/loader/function.h"
 
 namespace player {
 

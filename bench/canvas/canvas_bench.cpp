@@ -5,6 +5,7 @@
 #include "canvas/form1.h"
 
 #include "host/application.h"
+#include "host/testing/widgets.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,7 +49,7 @@ struct OpenForm {
     }
 
     std::unique_ptr<Form1> form = host::start<Form1>();
-    QWidget* window = form->window();
+    QWidget* window = host::testing::window(*form);
     QWidget* canvas = window->findChild<QWidget*>("Picture1.canvas");
     PaintCounter counter;
 };

@@ -6,7 +6,8 @@
 
 #include "host/application.h"
 #include "host/dates.h"
-#include "host/testing.h"
+#include "host/testing/seams.h"
+#include "host/testing/widgets.h"
 
 #include <QImage>
 #include <QTest>
@@ -23,7 +24,7 @@ protected:
     void SetUp() override
     {
         form = host::start<Form1>();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form->window()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(host::testing::window(*form)));
     }
 
     // Cell sizes of the fixed layout, in twips.
@@ -32,7 +33,7 @@ protected:
     // The darkest ink in the text box of column `col`, row `row`.
     Ink inkAt(int col, int row) const
     {
-        const QImage& image = form->control<host::PictureBox>("Picture1").persistentImage();
+        const QImage& image = host::testing::persistentImage(form->control<host::PictureBox>("Picture1"));
         const double x = col * cellW + cellW / 2, y = row * cellH + cellH / 2;
         const QRect box =
             QRect(int(x / 15), int(y / 15), int(cellW / 15) - 6, int(cellH / 15) - 4).intersected(image.rect());
@@ -78,7 +79,7 @@ protected:
 
     void click(const char* button)
     {
-        QTest::mouseClick(form->window()->findChild<QWidget*>(button), Qt::LeftButton);
+        QTest::mouseClick(host::testing::window(*form)->findChild<QWidget*>(button), Qt::LeftButton);
     }
 
     std::unique_ptr<Form1> form;

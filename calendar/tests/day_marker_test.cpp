@@ -55,13 +55,13 @@ TEST_F(CalendarTest, AnyButtonPicksThroughTheMarker)
     form->MarkToday(one);
     // The press lands on the marker itself, over day 1; the picture takes it.
     // Day 8's cell is one row lower: (1529.0625 + 30, 754.6875 + 60) twips.
-    QWidget* canvas = form->window()->findChild<QWidget*>("Picture1.canvas");
-    QWindow* window = form->window()->windowHandle();
+    QWidget* canvas = host::testing::window(*form)->findChild<QWidget*>("Picture1.canvas");
+    QWindow* window = host::testing::window(*form)->windowHandle();
     const QPoint inPicture(int((1529.0625 + 30) / 15), int((754.6875 + 60) / 15));
-    QTest::mouseClick(window, Qt::RightButton, {}, canvas->mapTo(form->window(), inPicture));
+    QTest::mouseClick(window, Qt::RightButton, {}, canvas->mapTo(host::testing::window(*form), inPicture));
     expectMarkerAt(3, 2);
     const QPoint onMarker(int((1529.0625 + 30) / 15), int((452.8125 + 60) / 15));
-    QTest::mouseClick(window, Qt::MiddleButton, {}, canvas->mapTo(form->window(), onMarker));
+    QTest::mouseClick(window, Qt::MiddleButton, {}, canvas->mapTo(host::testing::window(*form), onMarker));
     expectMarkerAt(3, 1);
 }
 

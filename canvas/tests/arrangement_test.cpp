@@ -24,7 +24,7 @@ TEST_F(Arrangement, LoadDrawsTheCanvasWithItsLineAndBox)
     EXPECT_EQ(Picture1.ForeColor(), 0x565656);
 
     // 15 twips to a pixel, from the canvas's inner corner.
-    const QImage shown = Picture1.widget()->findChild<QWidget*>("Picture1.canvas")->grab().toImage();
+    const QImage shown = host::testing::widget(Picture1)->findChild<QWidget*>("Picture1.canvas")->grab().toImage();
     EXPECT_EQ(rgbAt(shown, 400, 100), paleYellow);
     EXPECT_EQ(rgbAt(shown, 100, 100), grey) << "the diagonal";
     EXPECT_EQ(rgbAt(shown, 450, 450), grey) << "the diagonal";
@@ -98,14 +98,14 @@ INSTANTIATE_TEST_SUITE_P(Resize, ArrangementTable, ::testing::ValuesIn(rows),
 TEST_F(Arrangement, BarsComeInFrontOfTheCanvasTheVerticalFrontmost)
 {
     resizeClient(8985, 7560);
-    QWidget* window = form.window();
-    EXPECT_EQ(window->childAt(100, 495), HScroll1.widget());
-    EXPECT_EQ(window->childAt(590, 100), VScroll1.widget());
+    QWidget* window = host::testing::window(form);
+    EXPECT_EQ(window->childAt(100, 495), host::testing::widget(HScroll1));
+    EXPECT_EQ(window->childAt(590, 100), host::testing::widget(VScroll1));
 
     // A client area 18 pixels tall: the vertical bar keeps its height and
     // lies over the horizontal bar.
     resizeClient(6000, 270);
-    EXPECT_EQ(window->childAt(390, 9), VScroll1.widget());
+    EXPECT_EQ(window->childAt(390, 9), host::testing::widget(VScroll1));
 }
 
 TEST_F(Arrangement, CanvasFollowsABarToTheFarEndOfALimitedRange)
@@ -118,8 +118,8 @@ TEST_F(Arrangement, CanvasFollowsABarToTheFarEndOfALimitedRange)
 TEST_F(Arrangement, UserScrollingMovesTheCanvas)
 {
     resizeClient(8985, 7560);
-    static_cast<QScrollBar*>(HScroll1.widget())->setValue(300);
-    static_cast<QScrollBar*>(VScroll1.widget())->setValue(700);
+    static_cast<QScrollBar*>(host::testing::widget(HScroll1))->setValue(300);
+    static_cast<QScrollBar*>(host::testing::widget(VScroll1))->setValue(700);
     EXPECT_EQ(Picture1.Left(), -300);
     EXPECT_EQ(Picture1.Top(), -700);
 }

@@ -144,7 +144,7 @@ TEST(DragWithTheMouse, GrabbedPointStaysUnderThePointer)
 {
     ScrollpaneFixture window;
     window.resizeClient(8985, 7560);
-    QWidget* frame = window.form.window();
+    QWidget* frame = host::testing::window(window.form);
     QWidget* canvas = frame->findChild<QWidget*>("Picture1.canvas");
     ASSERT_NE(canvas, nullptr);
 

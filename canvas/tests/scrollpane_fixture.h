@@ -6,7 +6,8 @@
 #include "canvas/form1.h"
 
 #include "host/application.h"
-#include "host/testing.h"
+#include "host/testing/seams.h"
+#include "host/testing/widgets.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ public:
     {
         ASSERT_EQ(std::fmod(width, 15.0f), 0) << "not a whole number of pixels";
         ASSERT_EQ(std::fmod(height, 15.0f), 0) << "not a whole number of pixels";
-        form.window()->resize(int(width / 15), int(height / 15));
+        host::testing::window(form)->resize(int(width / 15), int(height / 15));
         QCoreApplication::processEvents();
     }
 

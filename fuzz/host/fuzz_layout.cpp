@@ -7,7 +7,7 @@
 
 #include "host/application.h"
 #include "host/form.h"
-#include "host/testing.h"
+#include "host/testing/seams.h"
 
 #include <QCoreApplication>
 

@@ -5,6 +5,7 @@
 #include "band.h"
 
 #include "host/application.h"
+#include "host/testing/widgets.h"
 
 #include <QApplication>
 
@@ -19,7 +20,7 @@ TEST(ShadebarAtRatio2, GradientIsSizedFromTheInnerSizeInDevicePixels)
 
     EXPECT_EQ(form->control<host::PictureBox>("Picture1").ScaleWidth(), 810.0f);
     EXPECT_EQ(form->control<host::PictureBox>("Picture1").ScaleHeight(), 122.0f);
-    expectBand(shownImage(form->window(), "Picture1"), 810, 122);
+    expectBand(shownImage(host::testing::window(*form), "Picture1"), 810, 122);
 }
 
 }  // namespace

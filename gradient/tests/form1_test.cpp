@@ -5,7 +5,8 @@
 
 #include "host/application.h"
 #include "host/device_context.h"
-#include "host/testing.h"
+#include "host/testing/seams.h"
+#include "host/testing/widgets.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -21,7 +22,7 @@ protected:
     void SetUp() override { ASSERT_EQ(qApp->devicePixelRatio(), 1.0); }
 
     std::unique_ptr<Form1> form = host::start<Form1>();
-    QWidget* window = form->window();
+    QWidget* window = host::testing::window(*form);
 };
 
 TEST_F(Shadebar, BandFillsThePicturesWholeInnerArea)

@@ -4,6 +4,7 @@
 #include "../form1.h"
 
 #include "host/application.h"
+#include "host/testing/widgets.h"
 #include "tests/long_run.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,7 @@
 TEST(ShadebarLongRun, HundredThousandRepaintsAndResizesKeepMemoryFlat)
 {
     std::unique_ptr<Form1> form = host::start<Form1>();
-    QWidget* window = form->window();
+    QWidget* window = host::testing::window(*form);
     const QSize sizes[] = {{1, 1}, {800, 600}, {50, 400}, window->size()};
     runLong(100000, [&](int i) {
         if (i % 100 == 0) {

@@ -1,7 +1,7 @@
-#include "host/dispatch.h"
+#include "host/run_handler.h"
 #include "host/numeric.h"
 #include "host/services.h"
-#include "host/testing.h"
+#include "host/testing/seams.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ TEST(ErrorReport, AnUnhandledErrorIsShownWrittenAndEndsTheProgram)
                     std::fputs("box shown\n", stderr);
                 return int16_t(1);
             });
-            host::dispatch([] { (void)(host::Int16(32767) + 1); });
+            host::runHandler([] { (void)(host::Int16(32767) + 1); });
             std::fputs("still running\n", stderr);
         },
         ::testing::ExitedWithCode(1), "オーバーフローしました。(.|\n)*box shown");
@@ -30,9 +30,9 @@ TEST(ErrorReport, EveryErrorEscapingAHandlerReachesTheHook)
 {
     std::vector<int> numbers;
     host::testing::setUnhandledErrorHook([&](const host::RuntimeError& e) { numbers.push_back(e.number()); });
-    host::dispatch([] { (void)(host::Int16(1) / 0); });
-    host::dispatch([] { throw std::out_of_range("x"); });
-    host::dispatch([] {});
+    host::runHandler([] { (void)(host::Int16(1) / 0); });
+    host::runHandler([] { throw std::out_of_range("x"); });
+    host::runHandler([] {});
     host::testing::setUnhandledErrorHook({});
     EXPECT_EQ(numbers, (std::vector<int>{11, 51}));
 }

@@ -1,7 +1,8 @@
 #include "probe_form.h"
 
 #include "host/application.h"
-#include "host/testing.h"
+#include "host/testing/seams.h"
+#include "host/testing/widgets.h"
 
 #include <QTest>
 #include <QWidget>
@@ -22,7 +23,7 @@ void settle()
 std::unique_ptr<ProbeForm> shownProbe()
 {
     auto form = host::start<ProbeForm>();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(form->window()));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(host::testing::window(*form)));
     settle();
     return form;
 }
@@ -49,8 +50,8 @@ TEST(FormEvents, ControlChangesRaiseNoPaint)
     form->Picture1.Line(36, 0, 0, 900, 900, 0);
     form->Shape1.Move(900, 600, 300, 300);
     form->Shape1.setVisible(true);
-    form->window()->update();
-    QTest::mouseClick(form->Command1.widget(), Qt::LeftButton);
+    host::testing::window(*form)->update();
+    QTest::mouseClick(host::testing::widget(form->Command1), Qt::LeftButton);
     settle();
     EXPECT_EQ(form->clicks, 1);
     EXPECT_EQ(form->paints, before);
@@ -62,7 +63,7 @@ TEST(FormEvents, ExposureAndResizeRaisePaint)
     const int paints = form->paints, resizes = form->resizes;
     host::testing::raisePaint(*form);
     EXPECT_EQ(form->paints, paints + 1);
-    form->window()->resize(250, 200);
+    host::testing::window(*form)->resize(250, 200);
     settle();
     EXPECT_EQ(form->resizes, resizes + 1);
     EXPECT_EQ(form->paints, paints + 2);
@@ -75,7 +76,7 @@ TEST(FormEvents, PressesPassThroughTheShapeAndTheReleaseFollowsThePress)
     // Pressed through the window, so the press finds its widget as a real
     // one would. The picture's inner corner is at (2, 22) pixels; Shape1
     // covers (20, 20)-(60, 40) pixels inside it.
-    QWindow* window = form->window()->windowHandle();
+    QWindow* window = host::testing::window(*form)->windowHandle();
     QTest::mousePress(window, Qt::RightButton, Qt::ShiftModifier, QPoint(32, 52));
     QTest::mouseRelease(window, Qt::RightButton, Qt::ShiftModifier, QPoint(-38, 522));
     ASSERT_EQ(form->downs.size(), 1u);

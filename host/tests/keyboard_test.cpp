@@ -6,6 +6,7 @@
 #include "host/form.h"
 #include "host/label.h"
 #include "host/services.h"
+#include "host/testing/widgets.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -57,8 +58,8 @@ inline const host::Handlers<KeysForm> KeysForm::handlers = {
 std::unique_ptr<KeysForm> shownForm()
 {
     auto form = host::start<KeysForm>();
-    form->window()->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form->window()));
+    host::testing::window(*form)->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(host::testing::window(*form)));
     return form;
 }
 
@@ -102,7 +103,7 @@ TEST(Keyboard, KeysOnTheFocusedButton)
     for (const KeyRow& row : keyRows) {
         SCOPED_TRACE(row.name);
         auto form = shownForm();
-        QWidget* back = form->window()->findChild<QWidget*>("Back");
+        QWidget* back = host::testing::window(*form)->findChild<QWidget*>("Back");
         back->setFocus();
         QTest::keyClick(back, row.key, row.modifiers);
         EXPECT_EQ(form->pressed, row.presses ? std::vector<std::string>{"Back"} : std::vector<std::string>{});
@@ -117,9 +118,9 @@ TEST(Keyboard, AccessibleNamesAreTheCaptions)
     next.setCaption(u"＋");
     heading.setCaption(u"2005年1月");
     auto name = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
-    EXPECT_EQ(name(next.widget()), QString::fromUtf8("＋"));
-    EXPECT_EQ(name(heading.widget()), QString::fromUtf8("2005年1月"));
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(next.widget())->role(), QAccessible::Button);
+    EXPECT_EQ(name(host::testing::widget(next)), QString::fromUtf8("＋"));
+    EXPECT_EQ(name(host::testing::widget(heading)), QString::fromUtf8("2005年1月"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(host::testing::widget(next))->role(), QAccessible::Button);
 }
 
 TEST(Keyboard, MessageBoxClosesWithEnterAndEscape)

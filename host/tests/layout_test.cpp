@@ -1,8 +1,9 @@
 #include "host/application.h"
 #include "host/form.h"
 #include "host/picture_box.h"
-#include "host/shape.h"
 #include "host/runtime_error.h"
+#include "host/shape.h"
+#include "host/testing/widgets.h"
 
 #include <QWidget>
 
@@ -94,8 +95,8 @@ TEST(Layout, ControlsArePlacedInTheirContainersInTwips)
     TableForm::table = &layout;
     auto form = host::start<TableForm>();
     EXPECT_EQ(form->Caption(), u"窓");
-    QWidget* picture = form->window()->findChild<QWidget*>("P");
-    QWidget* shape = form->window()->findChild<QWidget*>("S");
+    QWidget* picture = host::testing::window(*form)->findChild<QWidget*>("P");
+    QWidget* shape = host::testing::window(*form)->findChild<QWidget*>("S");
     ASSERT_TRUE(picture && shape);
     EXPECT_EQ(picture->geometry(), QRect(10, 20, 100, 60));
     EXPECT_EQ(shape->parentWidget()->objectName(), "P.canvas");

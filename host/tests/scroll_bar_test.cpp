@@ -2,6 +2,7 @@
 
 #include "host/application.h"
 #include "host/runtime_error.h"
+#include "host/testing/widgets.h"
 
 #include <QScrollBar>
 #include <QTest>
@@ -41,7 +42,7 @@ TEST(ScrollBar, AUserMoveRaisesChange)
     auto form = host::start<ProbeForm>();
     form->HScroll1.setMax(1000);
     form->HScroll1.setLargeChange(250);
-    auto* bar = static_cast<QScrollBar*>(form->HScroll1.widget());
+    auto* bar = static_cast<QScrollBar*>(host::testing::widget(form->HScroll1));
     bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
     EXPECT_EQ(form->HScroll1.Value().value(), 250);
     EXPECT_EQ(form->changes, std::vector<int>{250});

@@ -1,5 +1,7 @@
 #include "picture_widgets.h"
 
+#include "host/picture_box.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -23,8 +25,7 @@ void PictureFrame::paintEvent(QPaintEvent*)
     painter.fillRect(w - 2, 1, 1, h - 2, p.color(QPalette::Midlight));
 }
 
-PictureCanvas::PictureCanvas(QWidget* parent, std::function<const QImage&()> image, MouseListener listener)
-    : QWidget(parent), image_(std::move(image)), listener_(std::move(listener))
+PictureCanvas::PictureCanvas(QWidget* parent, PictureBox& owner) : QWidget(parent), owner_(owner)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -32,7 +33,7 @@ PictureCanvas::PictureCanvas(QWidget* parent, std::function<const QImage&()> ima
 
 void PictureCanvas::paintEvent(QPaintEvent* event)
 {
-    const QImage& image = image_();
+    const QImage& image = owner_.persistentImage();
     QPainter painter(this);
     painter.drawImage(event->rect(), image, QRectF(QPointF(event->rect().topLeft()) * image.devicePixelRatio(),
                                                    QSizeF(event->rect().size()) * image.devicePixelRatio()));
@@ -52,17 +53,20 @@ static int shiftOf(Qt::KeyboardModifiers modifiers)
 
 void PictureCanvas::mousePressEvent(QMouseEvent* event)
 {
-    listener_(MouseKind::Down, buttonOf(event->button()), shiftOf(event->modifiers()), event->position());
+    const QPointF at = event->position();
+    owner_.raiseMouse(owner_.mouseDown_, buttonOf(event->button()), shiftOf(event->modifiers()), at.x(), at.y());
 }
 
 void PictureCanvas::mouseMoveEvent(QMouseEvent* event)
 {
-    listener_(MouseKind::Move, buttonOf(event->buttons()), shiftOf(event->modifiers()), event->position());
+    const QPointF at = event->position();
+    owner_.raiseMouse(owner_.mouseMove_, buttonOf(event->buttons()), shiftOf(event->modifiers()), at.x(), at.y());
 }
 
 void PictureCanvas::mouseReleaseEvent(QMouseEvent* event)
 {
-    listener_(MouseKind::Up, buttonOf(event->button()), shiftOf(event->modifiers()), event->position());
+    const QPointF at = event->position();
+    owner_.raiseMouse(owner_.mouseUp_, buttonOf(event->button()), shiftOf(event->modifiers()), at.x(), at.y());
 }
 
 }  // namespace host

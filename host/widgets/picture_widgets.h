@@ -5,9 +5,9 @@
 #include <QImage>
 #include <QWidget>
 
-#include <functional>
-
 namespace host {
+
+class PictureBox;
 
 class PictureFrame : public QWidget {
 public:
@@ -18,14 +18,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// Shows the persistent image of `owner` and hands it the mouse's presses,
+// moves and releases.
 class PictureCanvas : public QWidget {
 public:
-    enum class MouseKind { Down, Move, Up };
-    // Button, Shift, and the position in logical pixels from the inner corner.
-    using MouseListener = std::function<void(MouseKind, int button, int shift, QPointF position)>;
-
-    // `image` gives the image to show, all drawing into it done.
-    PictureCanvas(QWidget* parent, std::function<const QImage&()> image, MouseListener listener);
+    PictureCanvas(QWidget* parent, PictureBox& owner);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,8 +31,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    std::function<const QImage&()> image_;
-    MouseListener listener_;
+    PictureBox& owner_;
 };
 
 }  // namespace host

@@ -2,7 +2,7 @@
 // The media-control service's functions, exported from libwinmm.so under
 // these names for programs that look them up by name.
 //
-// Text is in the system's ANSI code page (platform/loader/code_page.h).
+// Text is in the system's ANSI code page (code_page/code_page.h).
 // Results are 0 for success or an error code of error_codes.h.
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "player/mci_channel.h"
 
 #include "host/runtime_error.h"
-#include "host/testing.h"
+#include "host/testing/seams.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // folder, which write their sound to a WAV file (the file output).
 #include "player/mci_channel.h"
 
-#include "host/testing.h"
+#include "host/testing/seams.h"
 
 #include <gtest/gtest.h>
 

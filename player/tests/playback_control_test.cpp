@@ -4,9 +4,10 @@
 #include "player/form1.h"
 
 #include "host/application.h"
+#include "host/loader/resolve.h"
 #include "host/services.h"
-#include "host/testing.h"
-#include "platform/loader/resolve.h"
+#include "host/testing/seams.h"
+#include "host/testing/widgets.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -75,7 +76,7 @@ protected:
         });
         failOpen(false);
         form_ = host::start<Form1>();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_->window()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(host::testing::window(*form_)));
     }
     void TearDown() override
     {
@@ -111,10 +112,10 @@ protected:
     void raise(Event event)
     {
         if (event == Event::Close) {
-            form_->window()->close();
+            host::testing::window(*form_)->close();
             return;
         }
-        auto* button = form_->window()->findChild<QPushButton*>(event == Event::Play ? "Command1" : "Command2");
+        auto* button = host::testing::window(*form_)->findChild<QPushButton*>(event == Event::Play ? "Command1" : "Command2");
         ASSERT_NE(button, nullptr);
         button->click();
     }
@@ -163,7 +164,7 @@ TEST_F(PlaybackControl, CaptionsAfterLoad)
     EXPECT_EQ(form_->Caption(), u"音楽を流す");
     EXPECT_EQ(form_->control<host::CommandButton>("Command1").Caption(), u"再生");
     EXPECT_EQ(form_->control<host::CommandButton>("Command2").Caption(), u"停止");
-    EXPECT_EQ(form_->window()->findChild<QPushButton*>("Command1")->nextInFocusChain()->objectName(), "Command2");
+    EXPECT_EQ(host::testing::window(*form_)->findChild<QPushButton*>("Command1")->nextInFocusChain()->objectName(), "Command2");
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 #include "host/application.h"
 #include "host/services.h"
-#include "host/testing.h"
+#include "host/testing/seams.h"
+#include "host/testing/widgets.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -40,12 +41,12 @@ void RealServices::SetUp()
         return int16_t(1);
     });
     form_ = host::start<Form1>();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_->window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host::testing::window(*form_)));
 }
 
 void RealServices::TearDown()
 {
-    form_->window()->close();
+    host::testing::window(*form_)->close();
     form_.reset();
     host::testing::setBeepHook({});
     host::testing::setMessageBoxHook({});
@@ -67,12 +68,12 @@ fs::path RealServices::goodTune()
 
 void RealServices::clickPlay()
 {
-    form_->window()->findChild<QPushButton*>("Command1")->click();
+    host::testing::window(*form_)->findChild<QPushButton*>("Command1")->click();
 }
 
 void RealServices::clickStop()
 {
-    form_->window()->findChild<QPushButton*>("Command2")->click();
+    host::testing::window(*form_)->findChild<QPushButton*>("Command2")->click();
 }
 
 bool RealServices::audible(std::chrono::milliseconds within) const

@@ -1,5 +1,5 @@
 // Run with LC_ALL=C (see CMakeLists.txt): the C locale's code page is UTF-8.
-#include "platform/loader/code_page.h"
+#include "code_page/code_page.h"
 
 #include <gtest/gtest.h>
 

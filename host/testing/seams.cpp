@@ -1,8 +1,10 @@
-#include "testing.h"
+#include "seams.h"
 
-#include "form.h"
-#include "units.h"
-#include "widgets/form_window.h"
+#include "host/form.h"
+#include "host/internal/access.h"
+#include "host/internal/hooks.h"
+#include "host/units.h"
+#include "host/widgets/form_window.h"
 
 #include <QCoreApplication>
 #include <QExposeEvent>
@@ -13,9 +15,18 @@
 
 namespace host::testing {
 
+void setUnhandledErrorHook(std::function<void(const RuntimeError&)> hook)
+{
+    internal::hooks().unhandledError = std::move(hook);
+}
+
+void setBeepHook(std::function<void()> hook) { internal::hooks().beep = std::move(hook); }
+
+void setMessageBoxHook(MessageBoxHook hook) { internal::hooks().messageBox = std::move(hook); }
+
 void setFrameExtent(Form& form, std::optional<float> extraWidth, std::optional<float> extraHeight)
 {
-    auto* window = static_cast<FormWindow*>(form.window());
+    auto* window = static_cast<FormWindow*>(internal::Access::window(form));
     if (!extraWidth && !extraHeight) {
         window->setFrameOverride(std::nullopt);
         return;
@@ -29,7 +40,7 @@ void raisePaint(Form& form)
     // Later than the doubled exposure of a first showing, which makes no
     // Paint of its own.
     QThread::msleep(60);
-    QWindow* window = form.window()->windowHandle();
+    QWindow* window = internal::Access::window(form)->windowHandle();
     QExposeEvent expose(QRegion(QRect(QPoint(0, 0), window->size())));
     QCoreApplication::sendEvent(window, &expose);
     QCoreApplication::sendPostedEvents();

@@ -1,4 +1,4 @@
-#include "platform/loader/function.h"
+#include "host/loader/function.h"
 
 #include "host/runtime_error.h"
 

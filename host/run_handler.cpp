@@ -1,8 +1,8 @@
-#include "dispatch.h"
+#include "run_handler.h"
 
 #include "runtime_error.h"
 #include "services.h"
-#include "testing.h"
+#include "internal/hooks.h"
 
 #include <QString>
 
@@ -13,16 +13,10 @@ namespace host {
 
 namespace {
 
-std::function<void(const RuntimeError&)>& unhandledHook()
+void report(const RuntimeError& error)
 {
-    static std::function<void(const RuntimeError&)> hook;
-    return hook;
-}
-
-void reportUnhandled(const RuntimeError& error)
-{
-    if (unhandledHook()) {
-        unhandledHook()(error);
+    if (const auto& hook = internal::hooks().unhandledError) {
+        hook(error);
         return;
     }
     const std::u16string text =
@@ -38,21 +32,15 @@ void reportUnhandled(const RuntimeError& error)
 
 }  // namespace
 
-void dispatch(const std::function<void()>& call)
+void reportUnhandled(std::exception_ptr escaped)
 {
-    if (!call)
-        return;
     try {
-        call();
+        std::rethrow_exception(escaped);
     } catch (const RuntimeError& error) {
-        reportUnhandled(error);
+        report(error);
     } catch (const std::exception& error) {
-        reportUnhandled(RuntimeError(51, u"内部エラー: " + QString::fromLocal8Bit(error.what()).toStdU16String()));
+        report(RuntimeError(51, u"内部エラー: " + QString::fromLocal8Bit(error.what()).toStdU16String()));
     }
 }
-
-namespace testing {
-void setUnhandledErrorHook(std::function<void(const RuntimeError&)> hook) { unhandledHook() = std::move(hook); }
-}  // namespace testing
 
 }  // namespace host

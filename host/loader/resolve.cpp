@@ -1,6 +1,6 @@
 #include "resolve.h"
 
-#include "code_page.h"
+#include "code_page/code_page.h"
 #include "host/runtime_error.h"
 #include "host/services.h"
 

@@ -1,8 +1,9 @@
 #pragma once
 // Seams for tests: observe what the host would show or sound, and stand in
-// for what only a window manager provides. Programs never call these.
+// for what only a window manager provides. They live in the test-only
+// library host_testing; programs never call these.
 
-#include "runtime_error.h"
+#include "host/runtime_error.h"
 
 #include <functional>
 #include <optional>

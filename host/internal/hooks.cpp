@@ -1,0 +1,11 @@
+#include "hooks.h"
+
+namespace host::internal {
+
+Hooks& hooks()
+{
+    static Hooks instance;
+    return instance;
+}
+
+}  // namespace host::internal

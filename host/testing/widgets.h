@@ -1,0 +1,26 @@
+#pragma once
+// The widgets behind a form and its controls, for tests and benchmarks that
+// press, grab or resize them as a user would. Programs never include this.
+// A control's widget carries the control's name as its objectName; a
+// picture box's canvas is "<name>.canvas".
+
+class QImage;
+class QWidget;
+
+namespace host {
+
+class Control;
+class Form;
+class PictureBox;
+
+namespace testing {
+
+// The form's top-level window.
+QWidget* window(const Form& form);
+// The widget of `control`, placed in its container.
+QWidget* widget(const Control& control);
+// The persistent image of `picture`, all drawing into it done.
+const QImage& persistentImage(PictureBox& picture);
+
+}  // namespace testing
+}  // namespace host
