@@ -48,13 +48,17 @@ std::string programFolder()
 // The dynamic loader reads "$ORIGIN", "$LIB" and "$PLATFORM" in a name as
 // its own words, so a folder named with one would lead it elsewhere. The
 // file is opened by its path as it is and loaded through the descriptor.
+// The dynamic loader knows a library by the name it was loaded under, so
+// the descriptor of a loaded library stays open: its number, and with it
+// that name, must never come to stand for another file.
 void* openLibrary(const std::filesystem::path& file)
 {
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
         return nullptr;
     void* handle = dlopen(("/proc/self/fd/" + std::to_string(descriptor)).c_str(), RTLD_NOW | RTLD_LOCAL);
-    ::close(descriptor);
+    if (!handle)
+        ::close(descriptor);
     return handle;
 }
 
