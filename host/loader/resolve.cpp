@@ -5,6 +5,9 @@
 #include "host/services.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -29,6 +32,36 @@ std::string baseName(std::string_view library)
     return name;
 }
 
+// The folder of the running program, in the bytes the system holds its
+// path in: a copy converted to text and back may name another folder.
+std::string programFolder()
+{
+    std::string file(PATH_MAX, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", file.data(), file.size());
+    if (length <= 0 || static_cast<size_t>(length) >= file.size())
+        return code_page::fromUnicode(host::programDirectory());
+    file.resize(static_cast<size_t>(length));
+    const size_t slash = file.rfind('/');
+    return slash == 0 ? std::string("/") : file.substr(0, slash);
+}
+
+// The dynamic loader reads "$ORIGIN", "$LIB" and "$PLATFORM" in a name as
+// its own words, so a folder named with one would lead it elsewhere. The
+// file is opened by its path as it is and loaded through the descriptor.
+// The dynamic loader knows a library by the name it was loaded under, so
+// the descriptor of a loaded library stays open: its number, and with it
+// that name, must never come to stand for another file.
+void* openLibrary(const std::filesystem::path& file)
+{
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return nullptr;
+    void* handle = dlopen(("/proc/self/fd/" + std::to_string(descriptor)).c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+        ::close(descriptor);
+    return handle;
+}
+
 // Loaded libraries by file, kept for the whole run.
 void* load(const std::filesystem::path& file)
 {
@@ -37,7 +70,7 @@ void* load(const std::filesystem::path& file)
     std::lock_guard lock(mutex);
     if (auto found = loaded.find(file); found != loaded.end())
         return found->second;
-    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* handle = openLibrary(file);
     if (handle)
         loaded.emplace(file, handle);
     return handle;
@@ -47,7 +80,7 @@ void* load(const std::filesystem::path& file)
 
 std::filesystem::path libraryFile(std::string_view library)
 {
-    const std::filesystem::path folder = std::filesystem::path(code_page::fromUnicode(host::programDirectory())) / MADO_BIN_TO_LIB;
+    const std::filesystem::path folder = std::filesystem::path(programFolder()) / MADO_BIN_TO_LIB;
     return (folder / ("lib" + baseName(library) + ".so")).lexically_normal();
 }
 

@@ -6,6 +6,9 @@
 // the shared library lib<name>.so (lower case, without ".dll") in the
 // program's library folder: MADO_BIN_TO_LIB relative to the folder that
 // holds the program, the same in the build tree and after installation.
+// That folder is named by the bytes the system gives for the program's
+// path, unconverted, and its name means nothing to the dynamic loader: a
+// folder called "$ORIGIN" is a folder called "$ORIGIN".
 
 #include <filesystem>
 #include <string_view>

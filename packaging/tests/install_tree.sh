@@ -70,10 +70,19 @@ done
 
 # shadebar fills its band at start-up, through msimg32 loaded by name: started
 # through its link in bin/, it finds its own folder (as 音楽 finds pio.mid
-# there), so the library loaded must be the installed one.
-log="$work/shadebar.ld"
-QT_QPA_PLATFORM=offscreen LD_DEBUG=files LD_DEBUG_OUTPUT="$log" timeout 5 "$prefix/bin/mado-shadebar" >/dev/null 2>&1 || true
-loaded=$(cat "$log".* | sed -n 's/.*file=\(.*libmsimg32.so\) \[0\];  dynamically loaded by.*/\1/p' | head -1)
+# there), so the library loaded must be the installed one. The loader opens
+# the file itself and loads it through its descriptor, so the file's own name
+# shows in the process's mappings.
+QT_QPA_PLATFORM=offscreen "$prefix/bin/mado-shadebar" >/dev/null 2>&1 &
+shadebar=$!
+loaded=
+for _ in $(seq 50); do
+  loaded=$(sed -n 's|.* \(/.*libmsimg32\.so\)$|\1|p' "/proc/$shadebar/maps" 2>/dev/null | head -1)
+  [[ -n "$loaded" ]] && break
+  sleep 0.1
+done
+kill "$shadebar" 2>/dev/null || true
+wait "$shadebar" 2>/dev/null || true
 [[ "$loaded" == "$libdir/libmsimg32.so" ]] || fail "shadebar loaded msimg32 from '$loaded'"
 
 # Each installed description is the whole text the program list gives.

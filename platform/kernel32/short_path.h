@@ -5,9 +5,10 @@
 // gives one that no command-string parser can misread: the absolute path
 // itself when it is free of blanks, quotes and control characters and fits
 // the buffer, and otherwise a short alias of our own, a symbolic link to the
-// file in a private folder of the user's (XDG_RUNTIME_DIR/mado/short, else
-// /tmp/mado-UID/short), named by a hash of the path and keeping the file's
-// extension. The alias is made once and found again for the same path.
+// file in a private folder of the user's (alias_folder.h), named by a hash of
+// the path and keeping the file's extension. Within a process the alias of a
+// path is always the same; it lasts at least until the process asks for
+// kLinksPerProcess other aliases, and at most until the process ends.
 
 #include <cstdint>
 

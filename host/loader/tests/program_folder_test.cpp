@@ -1,0 +1,207 @@
+// The program's own folder, as the lookup by name finds it: a program is
+// copied into folders of awkward names, beside a folder that a faulty lookup
+// would take for its own and that holds an impostor library.
+#include <gtest/gtest.h>
+
+#include <iconv.h>
+#include <locale.h>
+#include <sys/auxv.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProgramFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root_ = fs::temp_directory_path() / ("mado-loader-" + std::to_string(::getpid()));
+        fs::create_directories(root_);
+        root_ = fs::canonical(root_);
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    // `folder` as an installation: the program in bin/, `library` as the
+    // probe in lib/mado/.
+    static fs::path install(const fs::path& folder, const char* library)
+    {
+        fs::create_directories(folder / "bin");
+        fs::create_directories(folder / "lib" / "mado");
+        fs::copy_file(library, folder / "lib" / "mado" / "libloader_probe.so");
+        const fs::path program = folder / "bin" / "loader_probe_caller";
+        fs::copy_file(MADO_TEST_CALLER, program);
+        return program;
+    }
+
+    // What the program prints, run with `settings` added to the environment.
+    static std::string run(const fs::path& program, const std::vector<std::string>& settings = {})
+    {
+        std::vector<std::string> environment(settings);
+        for (char** entry = environ; *entry; ++entry)
+            environment.emplace_back(*entry);
+        std::vector<char*> pointers;
+        for (std::string& entry : environment)
+            pointers.push_back(entry.data());
+        pointers.push_back(nullptr);
+        int pipe[2];
+        if (::pipe(pipe) != 0)
+            return "no pipe";
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::dup2(pipe[1], STDOUT_FILENO);
+            char* arguments[] = {const_cast<char*>(program.c_str()), nullptr};
+            ::execve(program.c_str(), arguments, pointers.data());
+            ::_exit(127);
+        }
+        ::close(pipe[1]);
+        std::string output;
+        char chunk[256];
+        for (ssize_t got; (got = ::read(pipe[0], chunk, sizeof chunk)) > 0;)
+            output.append(chunk, static_cast<size_t>(got));
+        ::close(pipe[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return output;
+    }
+
+    fs::path root_;
+};
+
+TEST_F(ProgramFolder, LoaderWordsInTheFolderNameAreJustCharacters)
+{
+    const struct {
+        const char* folder;
+        std::string expansion;  // the folder the dynamic loader would make of it
+    } rows[] = {
+        {"$ORIGIN", "<origin>"},
+        {"$LIB", MADO_TEST_LIB_TOKEN},
+        {"$PLATFORM", reinterpret_cast<const char*>(::getauxval(AT_PLATFORM))},
+    };
+    for (const auto& row : rows) {
+        const fs::path folder = root_ / row.folder;
+        const fs::path program = install(folder, MADO_TEST_PROBE);
+        const fs::path sibling = row.expansion == "<origin>" ? root_ / (folder / "bin").relative_path()
+                                                            : root_ / row.expansion;
+        fs::create_directories(sibling / "lib" / "mado");
+        fs::copy_file(MADO_TEST_IMPOSTOR, sibling / "lib" / "mado" / "libloader_probe.so",
+                      fs::copy_options::overwrite_existing);
+        EXPECT_EQ(run(program), "42\n") << row.folder;
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+    }
+}
+
+struct Charset {
+    const char* locale;
+    const char* source;   // the locale's definition
+    const char* charmap;  // and its character set
+};
+
+void PrintTo(const Charset& charset, std::ostream* out) { *out << charset.locale; }
+
+class ProgramFolderCharset : public ProgramFolder, public ::testing::WithParamInterface<Charset> {
+protected:
+    // The LOCPATH under which the locale exists, made with localedef when the
+    // system lacks it (once per build tree); nothing when it cannot be made.
+    static std::optional<std::string> localePath(const Charset& charset)
+    {
+        if (locale_t present = ::newlocale(LC_CTYPE_MASK, charset.locale, locale_t{})) {
+            ::freelocale(present);
+            return std::string();
+        }
+        const fs::path folder = fs::path(MADO_TEST_LOCALE_FOLDER);
+        const fs::path made = folder / charset.locale;
+        if (!fs::exists(made)) {
+            fs::create_directories(folder);
+            const fs::path fresh = folder / (std::string(charset.locale) + "." + std::to_string(::getpid()));
+            const std::string command = std::string("localedef -i ") + charset.source + " -f " + charset.charmap +
+                                        " '" + fresh.string() + "' >/dev/null 2>&1";
+            if (std::system(command.c_str()) != 0)
+                return std::nullopt;
+            std::error_code error;
+            fs::rename(fresh, made, error);
+            fs::remove_all(fresh, error);
+        }
+        return fs::exists(made) ? std::optional(folder.string()) : std::nullopt;
+    }
+
+    // A name of one double-byte or four-byte character of the set that
+    // comes back as other bytes when converted to UTF-16 and back, with
+    // those bytes.
+    static std::optional<std::pair<std::string, std::string>> unfaithfulName(const char* charmap)
+    {
+        iconv_t in = ::iconv_open("UTF-16LE", charmap);
+        iconv_t out = ::iconv_open(charmap, "UTF-16LE");
+        std::optional<std::pair<std::string, std::string>> found;
+        const auto tryName = [&](std::string name) {
+            const std::string back = convert(out, convert(in, name));
+            if (!back.empty() && back != name && back.find('/') == std::string::npos)
+                found.emplace(name, back);
+        };
+        for (int lead = 0x81; lead <= 0xFE && !found; ++lead)
+            for (int trail = 0x40; trail <= 0xFE && !found; ++trail)
+                tryName({static_cast<char>(lead), static_cast<char>(trail)});
+        for (int first = 0x81; first <= 0xFE && !found; ++first)
+            for (int second = 0x30; second <= 0x39 && !found; ++second)
+                for (int third = 0x81; third <= 0xFE && !found; ++third)
+                    for (int fourth = 0x30; fourth <= 0x39 && !found; ++fourth)
+                        tryName({static_cast<char>(first), static_cast<char>(second), static_cast<char>(third),
+                                 static_cast<char>(fourth)});
+        ::iconv_close(in);
+        ::iconv_close(out);
+        return found;
+    }
+
+    static std::string convert(iconv_t descriptor, const std::string& text)
+    {
+        char output[16];
+        char* in = const_cast<char*>(text.data());
+        size_t inLeft = text.size();
+        char* o = output;
+        size_t oLeft = sizeof output;
+        ::iconv(descriptor, nullptr, nullptr, nullptr, nullptr);
+        if (text.empty() || ::iconv(descriptor, &in, &inLeft, &o, &oLeft) == static_cast<size_t>(-1) || inLeft)
+            return {};
+        return std::string(output, o);
+    }
+};
+
+TEST_P(ProgramFolderCharset, TheFolderIsTheOneTheSystemNames)
+{
+    const Charset& charset = GetParam();
+    const std::optional<std::string> locales = localePath(charset);
+    if (!locales)
+        GTEST_SKIP() << "the locale " << charset.locale << " is not installed and localedef could not make it";
+    const auto name = unfaithfulName(charset.charmap);
+    if (!name)
+        GTEST_SKIP() << "every character of " << charset.charmap << " converts back to itself";
+
+    const fs::path program = install(root_ / name->first, MADO_TEST_PROBE);
+    install(root_ / name->second, MADO_TEST_IMPOSTOR);
+    std::vector<std::string> settings{std::string("LC_ALL=") + charset.locale};
+    if (!locales->empty())
+        settings.push_back("LOCPATH=" + *locales);
+    EXPECT_EQ(run(program, settings), "42\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(, ProgramFolderCharset,
+                         ::testing::Values(Charset{"zh_TW.BIG5", "zh_TW", "BIG5"},
+                                           Charset{"zh_HK.BIG5-HKSCS", "zh_HK", "BIG5-HKSCS"},
+                                           Charset{"zh_CN.GB18030", "zh_CN", "GB18030"}),
+                         [](const auto& info) {
+                             std::string name = info.param.charmap;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+}  // namespace

@@ -1,0 +1,277 @@
+#include "alias_folder.h"
+#include "readable_path.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <deque>
+#include <mutex>
+#include <string>
+
+namespace kernel32 {
+
+namespace {
+
+// Room kept after the folder's path for "/", a process number and a name.
+constexpr size_t kRoomForName = 40;
+constexpr size_t kLongestPath = 255;
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    Descriptor(Descriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        std::swap(fd_, other.fd_);
+        return *this;
+    }
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int get() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
+// The user's own folder, entered by nobody else.
+bool privateFolder(int fd)
+{
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
+           (info.st_mode & 07777) == 0700;
+}
+
+// A folder in which nobody but its owner may rename or remove what the user
+// puts there: not writable by others, or sticky.
+bool steadyParent(int fd)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISDIR(info.st_mode))
+        return false;
+    const bool othersWrite = (info.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    return (info.st_uid == ::geteuid() || info.st_uid == 0) && (!othersWrite || (info.st_mode & S_ISVTX));
+}
+
+// The folder `name` in `parent`, made if missing; nothing unless private.
+Descriptor privateChild(int parent, const char* name)
+{
+    ::mkdirat(parent, name, 0700);
+    Descriptor child(::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    return child && privateFolder(child.get()) ? std::move(child) : Descriptor();
+}
+
+struct Folder {
+    Descriptor descriptor;
+    std::string path;
+    std::string chosenFor;  // the XDG_RUNTIME_DIR it was chosen under
+    pid_t freshFor = 0;     // the process whose fresh folder it is, if it is one
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+bool usable(Folder& folder)
+{
+    struct stat info {};
+    if (!folder.descriptor || !readable(folder.path) || folder.path.size() + kRoomForName > kLongestPath ||
+        ::fstat(folder.descriptor.get(), &info) != 0)
+        return false;
+    folder.device = info.st_dev;
+    folder.inode = info.st_ino;
+    return true;
+}
+
+// The path still leads to the folder we hold.
+bool stillThere(const Folder& folder)
+{
+    struct stat info {};
+    return folder.descriptor && ::lstat(folder.path.c_str(), &info) == 0 && info.st_dev == folder.device &&
+           info.st_ino == folder.inode;
+}
+
+std::string runtimeSetting()
+{
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return runtime && *runtime == '/' ? std::string(runtime) : std::string();
+}
+
+Folder usualFolder(const std::string& runtime)
+{
+    const std::string parent = runtime.empty() ? std::string("/tmp") : runtime;
+    const std::string top = runtime.empty() ? "mado-" + std::to_string(::geteuid()) : std::string("mado");
+    Folder folder;
+    folder.path = parent + "/" + top + "/short";
+    const Descriptor above(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!above || !steadyParent(above.get()))
+        return folder;
+    const Descriptor ours = privateChild(above.get(), top.c_str());
+    if (ours)
+        folder.descriptor = privateChild(ours.get(), "short");
+    return folder;
+}
+
+Folder freshFolder()
+{
+    std::string path = "/tmp/mado-" + std::to_string(::geteuid()) + "-XXXXXX";
+    Folder folder;
+    if (!::mkdtemp(path.data()))
+        return folder;
+    folder.path = path;
+    folder.freshFor = ::getpid();
+    folder.descriptor = Descriptor(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (folder.descriptor && !privateFolder(folder.descriptor.get()))
+        folder.descriptor = Descriptor();
+    return folder;
+}
+
+// The process that made a link, from the number its name starts with.
+pid_t maker(const char* name)
+{
+    char* end = nullptr;
+    const long pid = std::strtol(name, &end, 10);
+    return end != name && *end == '-' && pid > 0 ? static_cast<pid_t>(pid) : 0;
+}
+
+bool alive(pid_t pid) { return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM); }
+
+// Removes the links of processes that are gone and the links to files that
+// are gone. Only links: whatever else is there was not put there by us.
+void sweep(int folder)
+{
+    DIR* listing = ::fdopendir(::dup(folder));
+    if (!listing)
+        return;
+    while (const dirent* entry = ::readdir(listing)) {
+        struct stat info {};
+        if (::fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(info.st_mode))
+            continue;
+        const bool dangling = ::fstatat(folder, entry->d_name, &info, 0) != 0;
+        if (dangling || !alive(maker(entry->d_name)))
+            ::unlinkat(folder, entry->d_name, 0);
+    }
+    ::closedir(listing);
+}
+
+std::string readLink(int folder, const std::string& name)
+{
+    std::string text(4096, '\0');
+    const ssize_t length = ::readlinkat(folder, name.c_str(), text.data(), text.size());
+    text.resize(length > 0 ? static_cast<size_t>(length) : 0);
+    return text;
+}
+
+class Aliases {
+public:
+    ~Aliases()
+    {
+        std::unique_lock lock(mutex_, std::try_to_lock);
+        if (lock)
+            release();
+    }
+
+    std::optional<std::string> linkTo(const std::string& target, const std::string& name)
+    {
+        std::lock_guard lock(mutex_);
+        if (owner_ != ::getpid()) {
+            owner_ = ::getpid();
+            made_.clear();
+        }
+        if (!choose())
+            return std::nullopt;
+        const int folder = folder_.descriptor.get();
+        const std::string prefix = std::to_string(owner_) + "-";
+        const std::string link = prefix + name;
+        const std::string path = folder_.path + "/" + link;
+        if (readLink(folder, link) == target) {
+            remember(link);
+            return path;
+        }
+        // Made beside it and renamed over it, so that a link of that name
+        // is never missing while it is remade.
+        const std::string fresh = prefix + "new";
+        ::unlinkat(folder, fresh.c_str(), 0);
+        if (::symlinkat(target.c_str(), folder, fresh.c_str()) != 0)
+            return std::nullopt;
+        if (::renameat(folder, fresh.c_str(), folder, link.c_str()) != 0) {
+            ::unlinkat(folder, fresh.c_str(), 0);
+            return std::nullopt;
+        }
+        remember(link);
+        return path;
+    }
+
+private:
+    // Holds a usable folder: the one held, while its path still leads there
+    // and the setting it was chosen under stands, else the usual one, else
+    // a fresh one.
+    bool choose()
+    {
+        const std::string runtime = runtimeSetting();
+        if (stillThere(folder_) && folder_.chosenFor == runtime)
+            return true;
+        release();
+        folder_ = usualFolder(runtime);
+        if (!usable(folder_))
+            folder_ = freshFolder();
+        if (!usable(folder_))
+            return false;
+        folder_.chosenFor = runtime;
+        sweep(folder_.descriptor.get());
+        return true;
+    }
+
+    // Removes the process's links from the folder held, and the folder
+    // itself when it is the process's fresh one.
+    void release()
+    {
+        if (folder_.descriptor && owner_ == ::getpid())
+            for (const std::string& name : made_)
+                ::unlinkat(folder_.descriptor.get(), name.c_str(), 0);
+        made_.clear();
+        if (folder_.freshFor == ::getpid() && stillThere(folder_))
+            ::rmdir(folder_.path.c_str());
+    }
+
+    // Keeps the process's links to the last few: the oldest goes.
+    void remember(const std::string& link)
+    {
+        for (auto it = made_.begin(); it != made_.end(); ++it)
+            if (*it == link) {
+                made_.erase(it);
+                break;
+            }
+        made_.push_back(link);
+        if (made_.size() > kLinksPerProcess) {
+            ::unlinkat(folder_.descriptor.get(), made_.front().c_str(), 0);
+            made_.pop_front();
+        }
+    }
+
+    std::mutex mutex_;
+    Folder folder_;
+    pid_t owner_ = 0;
+    std::deque<std::string> made_;
+};
+
+Aliases& aliases()
+{
+    static Aliases value;
+    return value;
+}
+
+}  // namespace
+
+std::optional<std::string> linkTo(const std::string& target, const std::string& name)
+{
+    return aliases().linkTo(target, name);
+}
+
+}  // namespace kernel32
