@@ -95,7 +95,7 @@ file(WRITE "${CMAKE_BINARY_DIR}/programs.tsv" "${_tsv}")
 
 # mado_add_program(TARGET FORM_LIBRARY): the program from its folder's
 # main.cpp and its form library, with program_identity.h generated from the
-# list above, installed in the program folder with its two commands linked
+# list above, installed in the program folder with its ASCII names linked
 # from the command path.
 function(mado_add_program target form)
   mado_program_get(EXECUTABLE ${target} EXECUTABLE)
@@ -109,7 +109,13 @@ function(mado_add_program target form)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME "${EXECUTABLE}")
   install(TARGETS ${target} RUNTIME DESTINATION "${MADO_PROGRAMDIR}")
   file(RELATIVE_PATH bin_to_program "/prefix/${CMAKE_INSTALL_BINDIR}" "/prefix/${MADO_PROGRAMDIR}/${EXECUTABLE}")
-  foreach(name IN ITEMS "${EXECUTABLE}" "${COMMAND}")
+  # The command path holds ASCII names only, as Debian's policy asks; a
+  # Japanese executable is started by its ASCII command or its menu entry.
+  set(names "${COMMAND}")
+  if(EXECUTABLE MATCHES "^[!-~]+$")
+    list(PREPEND names "${EXECUTABLE}")
+  endif()
+  foreach(name IN LISTS names)
     install(CODE "file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
       file(CREATE_LINK \"${bin_to_program}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${name}\" SYMBOLIC)")
   endforeach()

@@ -14,7 +14,6 @@ add_custom_command(OUTPUT "${changelog_gz}"
   DEPENDS "${CMAKE_CURRENT_BINARY_DIR}/changelog" VERBATIM)
 add_custom_target(debian_changelog ALL DEPENDS "${changelog_gz}")
 install(FILES "${changelog_gz}" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
-install(FILES lintian-overrides RENAME mado DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME mado)

@@ -17,10 +17,10 @@ libdir=$(printf '%s\n' "$contents" | sed -n 's|/libmado-host.so$||p')
 programdir=${libdir%/lib}
 [[ "$libdir" == /usr/lib*/mado/lib ]] || fail "libmado-host.so is in '$libdir'"
 expected=(
-  /usr/bin/カレンダー /usr/bin/scrollpane /usr/bin/音楽 /usr/bin/shadebar
+  /usr/bin/scrollpane /usr/bin/shadebar
   /usr/bin/mado-calendar /usr/bin/mado-scrollpane /usr/bin/mado-player /usr/bin/mado-shadebar
   "$programdir/カレンダー" "$programdir/scrollpane" "$programdir/音楽" "$programdir/shadebar" "$programdir/pio.mid"
-  /usr/share/man/man1/mado-calendar.1.gz /usr/share/man/man1/音楽.1.gz
+  /usr/share/man/man1/mado-calendar.1.gz /usr/share/man/man1/shadebar.1.gz
   "$libdir/libmado-host.so" "$libdir/libwinmm.so" "$libdir/libkernel32.so" "$libdir/libmsimg32.so"
   /usr/share/applications/org.mado.Calendar.desktop /usr/share/metainfo/org.mado.Player.metainfo.xml
   /usr/share/icons/hicolor/scalable/apps/org.mado.ShadeBar.svg

@@ -32,11 +32,12 @@ done <<'LINKS'
 mado-calendar カレンダー
 scrollpane scrollpane
 mado-scrollpane scrollpane
-音楽 音楽
 mado-player 音楽
 shadebar shadebar
 mado-shadebar shadebar
 LINKS
+non_ascii=$(find "$prefix/bin" -mindepth 1 | LC_ALL=C grep -v '^[ -~]*$' || true)
+[[ -z "$non_ascii" ]] || fail "bin/ holds names that are not ASCII: $non_ascii"
 [[ -z "$(find "$prefix/bin" -type f)" ]] || fail "bin/ holds files, not only links: $(find "$prefix/bin" -type f)"
 for lib in libmado-host.so libwinmm.so libkernel32.so libmsimg32.so; do
   [[ -f "$libdir/$lib" ]] || fail "missing library $MADO_LIBDIR/$lib"
