@@ -28,7 +28,6 @@ while read -r command program; do
     fail "bin/$command does not lead to $program"
   [[ -f "$prefix/share/man/man1/$command.1.gz" ]] || fail "no manual page for $command"
 done <<'LINKS'
-カレンダー カレンダー
 mado-calendar カレンダー
 scrollpane scrollpane
 mado-scrollpane scrollpane
@@ -36,7 +35,7 @@ mado-player 音楽
 shadebar shadebar
 mado-shadebar shadebar
 LINKS
-non_ascii=$(find "$prefix/bin" -mindepth 1 | LC_ALL=C grep -v '^[ -~]*$' || true)
+non_ascii=$(find "$prefix/bin" -mindepth 1 -printf '%f\n' | LC_ALL=C grep -v '^[ -~]*$' || true)
 [[ -z "$non_ascii" ]] || fail "bin/ holds names that are not ASCII: $non_ascii"
 [[ -z "$(find "$prefix/bin" -type f)" ]] || fail "bin/ holds files, not only links: $(find "$prefix/bin" -type f)"
 for lib in libmado-host.so libwinmm.so libkernel32.so libmsimg32.so; do

@@ -31,14 +31,15 @@ protected:
     }
     void TearDown() override { fs::remove_all(root_); }
 
-    // `folder` as an installation: the program in bin/, `library` as the
-    // probe in lib/mado/.
+    // `folder` as an installation: the program in it, `library` as the
+    // probe in its library folder beside the runtime it links.
     static fs::path install(const fs::path& folder, const char* library)
     {
-        fs::create_directories(folder / "bin");
-        fs::create_directories(folder / "lib" / "mado");
-        fs::copy_file(library, folder / "lib" / "mado" / "libloader_probe.so");
-        const fs::path program = folder / "bin" / "loader_probe_caller";
+        const fs::path libraries = folder / MADO_BIN_TO_LIB;
+        fs::create_directories(libraries);
+        fs::copy_file(library, libraries / "libloader_probe.so");
+        fs::create_symlink(fs::path(MADO_TEST_LIBRARY_FOLDER) / "libmado-host.so", libraries / "libmado-host.so");
+        const fs::path program = folder / "loader_probe_caller";
         fs::copy_file(MADO_TEST_CALLER, program);
         return program;
     }
@@ -90,11 +91,11 @@ TEST_F(ProgramFolder, LoaderWordsInTheFolderNameAreJustCharacters)
     for (const auto& row : rows) {
         const fs::path folder = root_ / row.folder;
         const fs::path program = install(folder, MADO_TEST_PROBE);
-        const fs::path sibling = row.expansion == "<origin>" ? root_ / (folder / "bin").relative_path()
-                                                            : root_ / row.expansion;
-        fs::create_directories(sibling / "lib" / "mado");
-        fs::copy_file(MADO_TEST_IMPOSTOR, sibling / "lib" / "mado" / "libloader_probe.so",
-                      fs::copy_options::overwrite_existing);
+        const fs::path sibling = (row.expansion == "<origin>" ? root_ / folder.relative_path()
+                                                             : root_ / row.expansion) /
+                                 MADO_BIN_TO_LIB;
+        fs::create_directories(sibling);
+        fs::copy_file(MADO_TEST_IMPOSTOR, sibling / "libloader_probe.so", fs::copy_options::overwrite_existing);
         EXPECT_EQ(run(program), "42\n") << row.folder;
         fs::remove_all(root_);
         fs::create_directories(root_);
