@@ -1,9 +1,8 @@
 #pragma once
-// The host's side of drawing contexts: picture boxes register their images.
+// The runtime's side of drawing contexts: picture boxes register their
+// persistent images in the process's table (device_context/device_context.h).
 
 #include <cstdint>
-
-class QImage;
 
 namespace host {
 

@@ -38,7 +38,7 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 # platform plugins.
 set(MADO_EXTRA_DEPENDS "fonts-ipafont-gothic, timgm6mb-soundfont | fluid-soundfont-gm, qt6-qpa-plugins")
 set(mado_binaries)
-foreach(target IN LISTS MADO_PROGRAMS ITEMS host winmm kernel32 msimg32)
+foreach(target IN LISTS MADO_PROGRAMS ITEMS device_context host winmm kernel32 msimg32)
   list(APPEND mado_binaries "$<TARGET_FILE:${target}>")
 endforeach()
 file(GENERATE OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/cpack_project.cmake" CONTENT

@@ -73,7 +73,7 @@ void SpreadBand(benchmark::State& state)
 {
     const int width = int(state.range(0)), height = int(state.range(1));
     QImage image(width, height, QImage::Format_RGB32);
-    const host::Surface surface{reinterpret_cast<uint32_t*>(image.bits()), width, height, width};
+    const device_context::Surface surface{reinterpret_cast<uint32_t*>(image.bits()), width, height, width};
     for (auto _ : state) {
         msimg32::fillAlongX(surface, green(width, height), violet, spread);
         benchmark::DoNotOptimize(image.constBits());

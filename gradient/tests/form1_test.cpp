@@ -4,7 +4,7 @@
 #include "band.h"
 
 #include "host/application.h"
-#include "host/device_context.h"
+#include "device_context/device_context.h"
 #include "host/testing/seams.h"
 #include "host/testing/widgets.h"
 
@@ -37,9 +37,9 @@ TEST_F(Shadebar, BandFillsThePicturesWholeInnerArea)
 TEST_F(Shadebar, UncoveringShowsTheImageWithoutDrawingAgain)
 {
     const int32_t hdc = form->control<host::PictureBox>("Picture1").hdc();
-    host::Surface surface = *host::beginDrawing(hdc);
+    device_context::Surface surface = *device_context::beginDrawing(hdc);
     surface.pixels[0] = 0xFF000000;
-    host::endDrawing(hdc);
+    device_context::endDrawing(hdc);
     QImage expected = shownImage(window, "Picture1");
     ASSERT_EQ(expected.pixel(0, 0) & 0xFFFFFF, 0u);
 

@@ -38,7 +38,7 @@ LINKS
 non_ascii=$(find "$prefix/bin" -mindepth 1 -printf '%f\n' | LC_ALL=C grep -v '^[ -~]*$' || true)
 [[ -z "$non_ascii" ]] || fail "bin/ holds names that are not ASCII: $non_ascii"
 [[ -z "$(find "$prefix/bin" -type f)" ]] || fail "bin/ holds files, not only links: $(find "$prefix/bin" -type f)"
-for lib in libmado-host.so libwinmm.so libkernel32.so libmsimg32.so; do
+for lib in libmado-host.so libmado-device-context.so libwinmm.so libkernel32.so libmsimg32.so; do
   [[ -f "$libdir/$lib" ]] || fail "missing library $MADO_LIBDIR/$lib"
 done
 for id in org.mado.Calendar org.mado.ScrollPane org.mado.Player org.mado.ShadeBar; do

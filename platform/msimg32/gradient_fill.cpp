@@ -1,6 +1,6 @@
 #include "platform/msimg32/gradient_fill.h"
 
-#include "host/device_context.h"
+#include "device_context/device_context.h"
 #include "platform/msimg32/rectangle_fill.h"
 
 #include <algorithm>
@@ -26,7 +26,7 @@ extern "C" int32_t GradientFill(int32_t hdc, const TRIVERTEX* vertices, int32_t 
 {
     if (!valid(vertices, vertexCount, rects, rectCount, mode))
         return 0;
-    const std::optional<host::Surface> surface = host::beginDrawing(hdc);
+    const std::optional<device_context::Surface> surface = device_context::beginDrawing(hdc);
     if (!surface)
         return 0;
     const auto fill = mode == GRADIENT_FILL_RECT_H ? msimg32::fillAlongX : msimg32::fillAlongY;
@@ -35,6 +35,6 @@ extern "C" int32_t GradientFill(int32_t hdc, const TRIVERTEX* vertices, int32_t 
         const TRIVERTEX& b = vertices[r.LowerRight];
         fill(*surface, a, b, msimg32::spreadFor(*surface, a, b));
     }
-    host::endDrawing(hdc);
+    device_context::endDrawing(hdc);
     return 1;
 }

@@ -25,7 +25,7 @@ Box spanned(const TRIVERTEX& a, const TRIVERTEX& b)
             std::max<int64_t>(a.y, b.y)};
 }
 
-Box clipped(const Box& box, const host::Surface& surface)
+Box clipped(const Box& box, const device_context::Surface& surface)
 {
     return {std::max<int64_t>(box.left, 0), std::max<int64_t>(box.top, 0), std::min<int64_t>(box.right, surface.width),
             std::min<int64_t>(box.bottom, surface.height)};
@@ -91,7 +91,7 @@ private:
     WordRamp red_, green_, blue_;
 };
 
-std::span<uint32_t> row(const host::Surface& surface, int64_t y, const Box& box)
+std::span<uint32_t> row(const device_context::Surface& surface, int64_t y, const Box& box)
 {
     return {surface.pixels + y * surface.stride + box.left, size_t(box.right - box.left)};
 }
@@ -112,7 +112,7 @@ void overRows(int64_t count, Spread spread, const Rows& rows)
 }  // namespace
 
 // Colour along x: the first row is computed, the others are copies of it.
-void fillAlongX(const host::Surface& surface, const TRIVERTEX& a, const TRIVERTEX& b, Spread spread)
+void fillAlongX(const device_context::Surface& surface, const TRIVERTEX& a, const TRIVERTEX& b, Spread spread)
 {
     const Box box = spanned(a, b);
     const Box visible = clipped(box, surface);
@@ -138,7 +138,7 @@ void fillAlongX(const host::Surface& surface, const TRIVERTEX& a, const TRIVERTE
 }
 
 // Colour along y: each row is one colour.
-void fillAlongY(const host::Surface& surface, const TRIVERTEX& a, const TRIVERTEX& b, Spread spread)
+void fillAlongY(const device_context::Surface& surface, const TRIVERTEX& a, const TRIVERTEX& b, Spread spread)
 {
     const Box box = spanned(a, b);
     const Box visible = clipped(box, surface);
@@ -159,7 +159,7 @@ void fillAlongY(const host::Surface& surface, const TRIVERTEX& a, const TRIVERTE
     });
 }
 
-Spread spreadFor(const host::Surface& surface, const TRIVERTEX& a, const TRIVERTEX& b)
+Spread spreadFor(const device_context::Surface& surface, const TRIVERTEX& a, const TRIVERTEX& b)
 {
     const int64_t area = clipped(spanned(a, b), surface).area();
     if (area >= streamingThreshold)

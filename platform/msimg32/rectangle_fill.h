@@ -2,7 +2,7 @@
 // One gradient rectangle drawn into a surface: the box spanned by two
 // vertices, clipped to the surface, its colour running along x or along y.
 
-#include "host/device_context.h"
+#include "device_context/device_context.h"
 #include "platform/msimg32/gradient_records.h"
 
 namespace msimg32 {
@@ -20,10 +20,10 @@ inline constexpr int64_t teamThreshold = int64_t(1) << 20;
 // straight to memory. Smaller ones stay in the cache for whoever shows them.
 inline constexpr int64_t streamingThreshold = int64_t(1) << 22;
 
-void fillAlongX(const host::Surface& surface, const TRIVERTEX& a, const TRIVERTEX& b, Spread spread);
-void fillAlongY(const host::Surface& surface, const TRIVERTEX& a, const TRIVERTEX& b, Spread spread);
+void fillAlongX(const device_context::Surface& surface, const TRIVERTEX& a, const TRIVERTEX& b, Spread spread);
+void fillAlongY(const device_context::Surface& surface, const TRIVERTEX& a, const TRIVERTEX& b, Spread spread);
 
 // The spread for a rectangle of this surface, by its visible area.
-Spread spreadFor(const host::Surface& surface, const TRIVERTEX& a, const TRIVERTEX& b);
+Spread spreadFor(const device_context::Surface& surface, const TRIVERTEX& a, const TRIVERTEX& b);
 
 }  // namespace msimg32

@@ -3,7 +3,7 @@
 // without drawing.
 #include "platform/msimg32/gradient_fill.h"
 
-#include "host/device_context.h"
+#include "device_context/device_context.h"
 #include "host/form.h"
 #include "host/picture_box.h"
 
@@ -38,12 +38,12 @@ protected:
     Image pixels(const char* name) const
     {
         const int32_t handle = hdc(name);
-        const host::Surface s = *host::beginDrawing(handle);
+        const device_context::Surface s = *device_context::beginDrawing(handle);
         Image image;
         for (int32_t y = 0; y < s.height; ++y)
             for (int32_t x = 0; x < s.width; ++x)
                 image.push_back(s.pixels[y * s.stride + x] & 0xFFFFFF);
-        host::endDrawing(handle);
+        device_context::endDrawing(handle);
         return image;
     }
 

@@ -26,14 +26,14 @@ TRIVERTEX green(int32_t x, int32_t y) { return {x, y, 0x2F00, 0x8600, 0x4500, 0x
 
 constexpr uint32_t background = 0x5A5A5A5A;
 
-using Fill = void (*)(const host::Surface&, const TRIVERTEX&, const TRIVERTEX&, msimg32::Spread);
+using Fill = void (*)(const device_context::Surface&, const TRIVERTEX&, const TRIVERTEX&, msimg32::Spread);
 
 // The whole buffer, the padding and the bytes around the image included.
 std::vector<uint32_t> filled(const Shape& s, Fill fill, msimg32::Spread spread)
 {
     const int32_t stride = s.width + s.stridePadding;
     std::vector<uint32_t> buffer(size_t(s.offset) + size_t(stride) * s.height + 5, background);
-    const host::Surface surface{buffer.data() + s.offset, s.width, s.height, stride};
+    const device_context::Surface surface{buffer.data() + s.offset, s.width, s.height, stride};
     fill(surface, green(s.right, s.bottom), violet(s.left, s.top), spread);
     return buffer;
 }
