@@ -1,10 +1,14 @@
 #include "application.h"
 
+#include "command_line.h"
 #include "default_font.h"
 #include "program_title.h"
 
 #include <QApplication>
 #include <QString>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace host {
 
@@ -15,6 +19,16 @@ struct Application::Impl {
 
 Application::Application(int& argc, char** argv, std::u16string title, std::string_view desktopId)
 {
+    const ProgramIdentity program{title, desktopId};
+    if (auto text = informationRequested(argc, argv, program)) {
+        std::fputs(text->c_str(), stdout);
+        std::exit(0);
+    }
+    if (auto problem = displayProblem(argc, argv)) {
+        const QString name = QString::fromStdU16String(title);
+        std::fprintf(stderr, "%s: %s\n", name.toUtf8().constData(), problem->c_str());
+        std::exit(1);
+    }
     // The application name follows the program's title, and with it the
     // desktop's notion of which program a window belongs to.
     QApplication::setApplicationName(QString::fromStdU16String(title));
