@@ -8,7 +8,9 @@
 #include "scroll_bar.h"
 #include "shape.h"
 #include "units.h"
+#include "widgets/close_keys.h"
 #include "widgets/form_window.h"
+#include "widgets/wheel.h"
 
 #include <QFontMetricsF>
 #include <QString>
@@ -55,6 +57,18 @@ std::unique_ptr<Control> makeControl(const ControlRow& row, const Container& con
         break;
     }
     throw layoutError(u"フォームは先頭の行だけです: " + textOf(row.name));
+}
+
+void routeWheel(QWidget* window, ScrollBar* vertical, ScrollBar* horizontal)
+{
+    if (!vertical && !horizontal)
+        return;
+    listenToWheel(window, [vertical, horizontal](int up, int left) {
+        if (vertical && up != 0)
+            dispatch([&] { vertical->turnWheel(up); });
+        if (horizontal && left != 0)
+            dispatch([&] { horizontal->turnWheel(left); });
+    });
 }
 
 }  // namespace
@@ -108,6 +122,17 @@ Form::Form(const Layout& layout) : layout_(layout)
         QWidget::setTabOrder(order[i - 1].second, order[i].second);
     if (!order.empty())
         order.front().second->setFocus();
+
+    addCloseKeys(window_.get());
+    // A wheel turn over the form that no control takes (over a picture,
+    // say) scrolls the form's own scroll bars, the first of each direction.
+    auto firstBar = [&](ControlClass kind) -> ScrollBar* {
+        for (size_t i = 1; i < layout.size(); ++i)
+            if (layout[i].kind == kind && (layout[i].container.empty() || layout[i].container == self.name))
+                return static_cast<ScrollBar*>(controls_[i - 1].get());
+        return nullptr;
+    };
+    routeWheel(window_.get(), firstBar(ControlClass::VScrollBar), firstBar(ControlClass::HScrollBar));
 }
 
 Form::~Form() = default;

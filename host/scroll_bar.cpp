@@ -2,6 +2,7 @@
 
 #include "dispatch.h"
 #include "runtime_error.h"
+#include "widgets/wheel.h"
 
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -22,6 +23,13 @@ ScrollBar::ScrollBar(const ControlRow& row, const Container& container)
 {
     showRange();
     QObject::connect(bar_, &QScrollBar::valueChanged, bar_, [this](int value) { userMoved(value); });
+    bar_->setFocusPolicy(Qt::StrongFocus);
+    const bool vertical = orientationOf(row) == Qt::Vertical;
+    listenToWheel(bar_, [this, vertical](int up, int left) {
+        // A vertical wheel also moves a horizontal bar, as over its track.
+        const int delta = vertical ? up : (left != 0 ? left : up);
+        dispatch([&] { turnWheel(delta); });
+    });
     place();
 }
 
@@ -78,6 +86,23 @@ void ScrollBar::setLargeChange(Int16 step)
         throw errors::invalidCall();
     largeChange_ = step;
     showRange();
+}
+
+void ScrollBar::turnWheel(int delta)
+{
+    constexpr int notch = 120;
+    constexpr int stepsPerNotch = 3;
+    wheelRest_ += delta;
+    const int notches = wheelRest_ / notch;
+    wheelRest_ %= notch;
+    if (notches == 0)
+        return;
+    const int large = largeChange_ > 0 ? largeChange_.value() : smallChange_.value();
+    const int step = std::min(stepsPerNotch * int(smallChange_.value()), large);
+    // The top or left end is 0 whatever the sign of Max.
+    const int towardZero = max_ < 0 ? 1 : -1;
+    const int low = std::min(0, int(max_.value())), high = std::max(0, int(max_.value()));
+    setValue(Int16(std::clamp(int(value_.value()) + towardZero * notches * step, low, high)));
 }
 
 void ScrollBar::userMoved(int value)

@@ -6,6 +6,11 @@
 // current Value (which then moves to the nearer end), raises Change inside
 // that statement, and only when the value really changed. A change by the
 // user raises Change as an event of its own.
+//
+// The bar takes the keyboard focus; arrows, Page Up and Page Down, Home and
+// End move it. A wheel turn over the bar, or one the form hands it, moves it
+// through Value: a notch toward the top or left by three SmallChange steps,
+// at most one LargeChange.
 
 #include "control.h"
 #include "layout.h"
@@ -29,6 +34,10 @@ public:
     Int16 LargeChange() const { return largeChange_; }
     void setLargeChange(Int16 step);
 
+    // Wheel turns in eighths of a degree (120 a notch), positive toward the
+    // top or left end; a part of a notch waits for the next turn.
+    void turnWheel(int delta);
+
     double member(std::string_view name) const override;
     bool bindEvent(std::string_view event, const Handler& handler) override;
 
@@ -42,6 +51,7 @@ private:
     Int16 smallChange_ = 1;
     Int16 largeChange_ = 1;
     Action change_;
+    int wheelRest_ = 0;
 };
 
 using HScrollBar = ScrollBar;

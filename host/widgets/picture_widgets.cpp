@@ -5,7 +5,7 @@
 
 namespace host {
 
-PictureFrame::PictureFrame(QWidget* parent) : QWidget(parent) {}
+PictureFrame::PictureFrame(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
 
 void PictureFrame::paintEvent(QPaintEvent*)
 {
@@ -15,8 +15,9 @@ void PictureFrame::paintEvent(QPaintEvent*)
     const int w = width(), h = height();
     painter.fillRect(0, 0, w, 1, p.color(QPalette::Mid));
     painter.fillRect(0, 0, 1, h, p.color(QPalette::Mid));
-    painter.fillRect(1, 1, w - 2, 1, p.color(QPalette::Shadow));
-    painter.fillRect(1, 1, 1, h - 2, p.color(QPalette::Shadow));
+    const QColor inner = hasFocus() ? p.color(QPalette::Highlight) : p.color(QPalette::Shadow);
+    painter.fillRect(1, 1, w - 2, 1, inner);
+    painter.fillRect(1, 1, 1, h - 2, inner);
     painter.fillRect(0, h - 1, w, 1, p.color(QPalette::Light));
     painter.fillRect(w - 1, 0, 1, h, p.color(QPalette::Light));
     painter.fillRect(1, h - 2, w - 2, 1, p.color(QPalette::Midlight));
@@ -36,6 +37,18 @@ void PictureCanvas::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.drawImage(event->rect(), image, QRectF(QPointF(event->rect().topLeft()) * image.devicePixelRatio(),
                                                    QSizeF(event->rect().size()) * image.devicePixelRatio()));
+}
+
+void PictureFrame::focusInEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void PictureFrame::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 static int buttonOf(Qt::MouseButtons buttons)

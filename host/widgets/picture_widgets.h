@@ -9,6 +9,8 @@
 
 namespace host {
 
+// The frame takes the keyboard focus; while it has it, the inner line of
+// the frame takes the highlight colour.
 class PictureFrame : public QWidget {
 public:
     static constexpr int border = 2;  // logical pixels on each side
@@ -16,6 +18,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };
 
 class PictureCanvas : public QWidget {
