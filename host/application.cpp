@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "default_font.h"
 #include "program_title.h"
+#include "widgets/window_identity.h"
 
 #include <QApplication>
 #include <QString>
@@ -34,6 +35,7 @@ Application::Application(int& argc, char** argv, std::u16string title, std::stri
     QApplication::setApplicationName(QString::fromStdU16String(title));
     impl_ = std::make_unique<Impl>(argc, argv);
     QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopId.data(), qsizetype(desktopId.size())));
+    setProgramIcon();
     QApplication::setFont(defaultFont());
     setProgramTitle(std::move(title));
 }

@@ -11,6 +11,7 @@
 #include "widgets/close_keys.h"
 #include "widgets/form_window.h"
 #include "widgets/wheel.h"
+#include "widgets/window_identity.h"
 
 #include <QFontMetricsF>
 #include <QString>
@@ -86,6 +87,7 @@ Form::Form(const Layout& layout) : layout_(layout)
         .closing = [this](bool& accept) { close(accept); },
     });
     window_->setObjectName(QString::fromUtf8(self.name.data(), qsizetype(self.name.size())));
+    nameWindowClass(window_.get());
     window_->setFont(defaultFont());
     window_->setWindowTitle(QString::fromStdU16String(Text(self.caption)));
     window_->resize(pixels(self.width), pixels(self.height));

@@ -2,6 +2,7 @@
 
 #include "program_title.h"
 #include "testing.h"
+#include "widgets/form_window.h"
 
 #include "platform/loader/code_page.h"
 
@@ -52,6 +53,18 @@ QMessageBox::Icon iconOf(int16_t style)
     }
 }
 
+// The form window a message box belongs to: the active one, else the first
+// shown. None before the form is first shown.
+QWidget* owningForm()
+{
+    if (dynamic_cast<FormWindow*>(QApplication::activeWindow()))
+        return QApplication::activeWindow();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (dynamic_cast<FormWindow*>(window) && window->isVisible())
+            return window;
+    return nullptr;
+}
+
 }  // namespace
 
 void setProgramTitle(std::u16string value) { title() = std::move(value); }
@@ -84,7 +97,7 @@ int16_t messageBox(const std::u16string& text, int16_t style)
     if (messageBoxHook())
         return messageBoxHook()(text, style, programTitle());
     QMessageBox box(iconOf(style), QString::fromStdU16String(programTitle()), QString::fromStdU16String(text),
-                    QMessageBox::Ok);
+                    QMessageBox::Ok, owningForm());
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
     return 1;
