@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "default_font.h"
 #include "program_title.h"
+#include "widgets/accessibility.h"
 #include "widgets/window_identity.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ Application::Application(int& argc, char** argv, std::u16string title, std::stri
     impl_ = std::make_unique<Impl>(argc, argv);
     QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopId.data(), qsizetype(desktopId.size())));
     setProgramIcon();
+    describeToScreenReaders();
     QApplication::setFont(defaultFont());
     setProgramTitle(std::move(title));
 }

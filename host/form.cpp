@@ -105,6 +105,7 @@ Form::Form(const Layout& layout) : layout_(layout)
                 throw layoutError(u"コンテナがありません: " + textOf(row.container));
         }
         controls_.push_back(makeControl(row, *container));
+        controls_.back()->widget()->setAccessibleDescription(QString::fromStdU16String(Text(row.description)));
     }
 
     // The tab order follows the tab indexes of the table; Tab passes over a

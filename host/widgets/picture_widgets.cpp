@@ -1,5 +1,7 @@
 #include "picture_widgets.h"
 
+#include "picture_accessibility.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -49,6 +51,22 @@ void PictureFrame::focusOutEvent(QFocusEvent* event)
 {
     update();
     QWidget::focusOutEvent(event);
+}
+
+void PictureCanvas::recordText(const QString& text, const QRectF& box)
+{
+    printed_.push_back({text, box});
+    textsVersion_ = textsVersion_ == ~0u ? 1 : textsVersion_ + 1;
+    printedTextsChanged(parentWidget());
+}
+
+void PictureCanvas::clearTexts()
+{
+    if (printed_.empty())
+        return;
+    printed_.clear();
+    textsVersion_ = textsVersion_ == ~0u ? 1 : textsVersion_ + 1;
+    printedTextsChanged(parentWidget());
 }
 
 static int buttonOf(Qt::MouseButtons buttons)

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 namespace host {
 
@@ -22,14 +23,27 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 };
 
+// The canvas also keeps a record of the texts printed into the image and
+// where, for screen readers: clearing the image clears it.
 class PictureCanvas : public QWidget {
 public:
+    struct PrintedText {
+        QString text;
+        QRectF box;  // logical pixels from the inner corner
+    };
+
     enum class MouseKind { Down, Move, Up };
     // Button, Shift, and the position in logical pixels from the inner corner.
     using MouseListener = std::function<void(MouseKind, int button, int shift, QPointF position)>;
 
     // `image` gives the image to show, all drawing into it done.
     PictureCanvas(QWidget* parent, std::function<const QImage&()> image, MouseListener listener);
+
+    void recordText(const QString& text, const QRectF& box);
+    void clearTexts();
+    const std::vector<PrintedText>& printedTexts() const { return printed_; }
+    // Changes with every change of the record; never 0.
+    unsigned textsVersion() const { return textsVersion_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,6 +54,8 @@ protected:
 private:
     std::function<const QImage&()> image_;
     MouseListener listener_;
+    std::vector<PrintedText> printed_;
+    unsigned textsVersion_ = 1;
 };
 
 }  // namespace host
