@@ -6,6 +6,7 @@
 
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QString>
 
 #include <algorithm>
 
@@ -25,6 +26,8 @@ ScrollBar::ScrollBar(const ControlRow& row, const Container& container)
     QObject::connect(bar_, &QScrollBar::valueChanged, bar_, [this](int value) { userMoved(value); });
     bar_->setFocusPolicy(Qt::StrongFocus);
     const bool vertical = orientationOf(row) == Qt::Vertical;
+    // Screen readers tell the role and the value; the name gives the direction.
+    bar_->setAccessibleName(vertical ? QStringLiteral("縦") : QStringLiteral("横"));
     listenToWheel(bar_, [this, vertical](int up, int left) {
         // A vertical wheel also moves a horizontal bar, as over its track.
         const int delta = vertical ? up : (left != 0 ? left : up);
