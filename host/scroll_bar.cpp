@@ -2,6 +2,7 @@
 
 #include "dispatch.h"
 #include "runtime_error.h"
+#include "widgets/bar_keys.h"
 #include "widgets/wheel.h"
 
 #include <QScrollBar>
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace host {
 
@@ -33,6 +35,7 @@ ScrollBar::ScrollBar(const ControlRow& row, const Container& container)
         const int delta = vertical ? up : (left != 0 ? left : up);
         dispatch([&] { turnWheel(delta); });
     });
+    listenToBarKeys(bar_, [this](BarKey key) { dispatch([&] { pressKey(key); }); });
     place();
 }
 
@@ -101,11 +104,36 @@ void ScrollBar::turnWheel(int delta)
     if (notches == 0)
         return;
     const int large = largeChange_ > 0 ? largeChange_.value() : smallChange_.value();
-    const int step = std::min(stepsPerNotch * int(smallChange_.value()), large);
-    // The top or left end is 0 whatever the sign of Max.
-    const int towardZero = max_ < 0 ? 1 : -1;
+    moveToward(-notches * std::min(stepsPerNotch * int(smallChange_.value()), large));
+}
+
+void ScrollBar::pressKey(BarKey key)
+{
+    const int small = smallChange_.value(), large = largeChange_.value();
+    const int span = std::abs(int(max_.value()));
+    switch (key) {
+    case BarKey::StepBack:
+        return moveToward(-small);
+    case BarKey::StepOn:
+        return moveToward(small);
+    case BarKey::PageBack:
+        return moveToward(-large);
+    case BarKey::PageOn:
+        return moveToward(large);
+    case BarKey::Start:
+        return moveToward(-span);
+    case BarKey::End:
+        return moveToward(span);
+    }
+}
+
+void ScrollBar::moveToward(int distance)
+{
+    // The top or left end is 0 whatever the sign of Max: a positive distance
+    // moves toward Max.
     const int low = std::min(0, int(max_.value())), high = std::max(0, int(max_.value()));
-    setValue(Int16(std::clamp(int(value_.value()) + towardZero * notches * step, low, high)));
+    const int direction = max_ < 0 ? -1 : 1;
+    setValue(Int16(std::clamp(int(value_.value()) + direction * distance, low, high)));
 }
 
 void ScrollBar::userMoved(int value)

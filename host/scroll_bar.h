@@ -14,6 +14,7 @@
 
 #include "control.h"
 #include "layout.h"
+#include "widgets/bar_keys.h"
 
 class QScrollBar;
 
@@ -44,6 +45,10 @@ public:
 private:
     void showRange();
     void userMoved(int value);
+    void pressKey(BarKey key);
+    // Moves by `distance` toward the Max end (back toward 0 when negative),
+    // stopping at the ends.
+    void moveToward(int distance);
 
     QScrollBar* bar_;
     Int16 value_ = 0;
