@@ -1,6 +1,6 @@
 """Prints what a screen reader reads of one program: the accessible tree of
 its application, one object a line, indented by depth, as
-  role 'name' [description] {states} =value
+  role 'name' {states} [description] =value
 Usage: read_tree.py PID
 """
 import sys
@@ -13,12 +13,12 @@ WATCHED = ("selected", "focused")
 
 def line(node):
     parts = [node.getRoleName(), repr(node.name)]
-    if node.description:
-        parts.append("[%s]" % node.description)
     states = node.getState()
     shown = [s for s in WATCHED if states.contains(getattr(pyatspi, "STATE_" + s.upper()))]
     if shown:
         parts.append("{%s}" % ",".join(shown))
+    if node.description:
+        parts.append("[%s]" % node.description)
     try:
         parts.append("=%g" % node.queryValue().currentValue)
     except NotImplementedError:

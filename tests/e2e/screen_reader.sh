@@ -12,6 +12,8 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 E2E_PIDS+=($!)
 
 here=$(dirname "$0")
+# key KEY...: types the keys into the program's window.
+key() { xdotool windowactivate --sync "$E2E_WID" key "$@"; e2e_settle; }
 # read_tree NAME: the tree of the running program, saved as NAME.tree.
 read_tree() {
   /usr/bin/python3 "$here/read_tree.py" "$E2E_PID" >"$E2E_OUT/$1.tree" || e2e_fail "$1: no tree"
@@ -43,6 +45,16 @@ if ((today <= 30)); then
 else
   [[ -z $selected ]] || e2e_fail "calendar: day '$selected' is framed, September has no $today"
 fi
+# Space at start falls on the picture and steps no month; Tab passes the
+# label and reaches "－", then "＋", whose Space steps a month on.
+key space
+expect calendar "$(read_tree calendar-space)" "label '2004年9月'" "list '' {focused}"
+key Tab
+expect calendar "$(read_tree calendar-tab)" "push button '－' {focused} [前の月]"
+key Tab space
+expect calendar "$(read_tree calendar-next)" "push button '＋' {focused} [次の月]" "label '2004年10月'"
+key Tab
+expect calendar "$(read_tree calendar-round)" "list '' {focused}"
 kill "$E2E_PID"
 
 e2e_start "$SCROLLPANE"
@@ -51,6 +63,9 @@ expect scrollpane "$(read_tree scrollpane)" "frame 'Form1'" "scroll bar '縦' {f
 xdotool mousemove --window "$E2E_WID" 300 250 click 5
 e2e_settle
 expect scrollpane "$(read_tree scrollpane-wheeled)" "scroll bar '縦' {focused} =510"
+# Keys move the focused bar: End to its far end, then Tab and Right.
+key End Tab Right
+expect scrollpane "$(read_tree scrollpane-keys)" "scroll bar '縦' =2710" "scroll bar '横' {focused} =80"
 kill "$E2E_PID"
 
 e2e_start "$PLAYER"
