@@ -1,12 +1,15 @@
 // Focus and window keys: a picture takes the focus its tab index gives it,
 // Tab runs through the picture and the scroll bars, and Ctrl+W and Ctrl+Q
-// close the window as its close button does, Unload and all.
+// close the window as its close button does, Unload and all. A message box
+// belongs to the form and opens over its middle.
 #include "desk_form.h"
 
 #include "host/application.h"
+#include "host/services.h"
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +64,25 @@ TEST(WindowKeys, CtrlWAndCtrlQCloseThroughUnload)
         EXPECT_EQ(form->unloads, 1);
         EXPECT_EQ(form->window()->isVisible(), row.cancel != 0);
     }
+}
+
+TEST(WindowKeys, MessageBoxOpensOverItsForm)
+{
+    auto form = shownForm();
+    form->window()->move(40, 30);
+    QWidget* owner = nullptr;
+    QPoint boxMiddle;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        owner = box->parentWidget();
+        boxMiddle = box->frameGeometry().center();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    host::messageBox(u"ファイルが開けません", 0x10);
+    EXPECT_EQ(owner, form->window());
+    const QPoint formMiddle = form->window()->frameGeometry().center();
+    EXPECT_LE((boxMiddle - formMiddle).manhattanLength(), 4);
 }
 
 }  // namespace
