@@ -19,8 +19,10 @@ void setProgramIcon()
 void nameWindowClass(QWidget* window)
 {
     const QByteArray id = QGuiApplication::desktopFileName().toUtf8();
+    // Other platforms (offscreen among them) may answer as X applications
+    // without a connection of their own.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (id.isEmpty() || !x11)
+    if (id.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection())
         return;
     // Instance and class, each ending in a NUL.
     const QByteArray value = id + '\0' + id + '\0';
