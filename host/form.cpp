@@ -113,6 +113,9 @@ Form::Form(const Layout& layout) : layout_(layout)
     std::vector<std::pair<int, QWidget*>> order;
     for (size_t i = 1; i < layout.size(); ++i) {
         QWidget* widget = controls_[i - 1]->widget();
+        // A picture takes the focus only as a place in the tab order.
+        if (layout[i].kind == ControlClass::PictureBox && layout[i].tabIndex >= 0)
+            widget->setFocusPolicy(Qt::StrongFocus);
         if (widget->focusPolicy() == Qt::NoFocus)
             continue;
         if (layout[i].tabIndex >= 0)

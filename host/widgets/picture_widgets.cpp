@@ -7,7 +7,7 @@
 
 namespace host {
 
-PictureFrame::PictureFrame(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
+PictureFrame::PictureFrame(QWidget* parent) : QWidget(parent) {}
 
 void PictureFrame::paintEvent(QPaintEvent*)
 {

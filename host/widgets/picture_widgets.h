@@ -10,8 +10,8 @@
 
 namespace host {
 
-// The frame takes the keyboard focus; while it has it, the inner line of
-// the frame takes the highlight colour.
+// While the frame has the keyboard focus (a picture in the tab order takes
+// it), the inner line of the frame takes the highlight colour.
 class PictureFrame : public QWidget {
 public:
     static constexpr int border = 2;  // logical pixels on each side
