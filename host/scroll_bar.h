@@ -35,8 +35,9 @@ public:
     Int16 LargeChange() const { return largeChange_; }
     void setLargeChange(Int16 step);
 
-    // Wheel turns in eighths of a degree (120 a notch), positive toward the
-    // top or left end; a part of a notch waits for the next turn.
+    // Wheel turns over the bar or handed on by its form, in eighths of a
+    // degree (120 a notch), positive toward the top or left end; a part of
+    // a notch waits for the next turn.
     void turnWheel(int delta);
 
     double member(std::string_view name) const override;
@@ -46,8 +47,8 @@ private:
     void showRange();
     void userMoved(int value);
     void pressKey(BarKey key);
-    // Moves by `distance` toward the Max end (back toward 0 when negative),
-    // stopping at the ends.
+    // Moves by `distance` toward the Max end, a negative distance back toward
+    // 0, stopping at the ends; through Value.
     void moveToward(int distance);
 
     QScrollBar* bar_;
