@@ -1,10 +1,16 @@
 #include "application.h"
 
+#include "command_line.h"
 #include "default_font.h"
 #include "program_title.h"
+#include "widgets/accessibility.h"
+#include "widgets/window_identity.h"
 
 #include <QApplication>
 #include <QString>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace host {
 
@@ -15,11 +21,23 @@ struct Application::Impl {
 
 Application::Application(int& argc, char** argv, std::u16string title, std::string_view desktopId)
 {
+    const ProgramIdentity program{title, desktopId};
+    if (auto text = informationRequested(argc, argv, program)) {
+        std::fputs(text->c_str(), stdout);
+        std::exit(0);
+    }
+    if (auto problem = displayProblem(argc, argv)) {
+        const QString name = QString::fromStdU16String(title);
+        std::fprintf(stderr, "%s: %s\n", name.toUtf8().constData(), problem->c_str());
+        std::exit(1);
+    }
     // The application name follows the program's title, and with it the
     // desktop's notion of which program a window belongs to.
     QApplication::setApplicationName(QString::fromStdU16String(title));
     impl_ = std::make_unique<Impl>(argc, argv);
     QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopId.data(), qsizetype(desktopId.size())));
+    setProgramIcon();
+    describeToScreenReaders();
     QApplication::setFont(defaultFont());
     setProgramTitle(std::move(title));
 }

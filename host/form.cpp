@@ -9,7 +9,10 @@
 #include "scroll_bar.h"
 #include "shape.h"
 #include "units.h"
+#include "widgets/close_keys.h"
 #include "widgets/form_window.h"
+#include "widgets/wheel.h"
+#include "widgets/window_identity.h"
 
 #include <QFontMetricsF>
 #include <QString>
@@ -58,6 +61,18 @@ std::unique_ptr<Control> makeControl(const ControlRow& row, const Container& con
     throw layoutError(u"フォームは先頭の行だけです: " + textOf(row.name));
 }
 
+void routeWheel(QWidget* window, ScrollBar* vertical, ScrollBar* horizontal)
+{
+    if (!vertical && !horizontal)
+        return;
+    listenToWheel(window, [vertical, horizontal](int up, int left) {
+        if (vertical && up != 0)
+            runHandler([&] { vertical->turnWheel(up); });
+        if (horizontal && left != 0)
+            runHandler([&] { horizontal->turnWheel(left); });
+    });
+}
+
 }  // namespace
 
 Form::Form(const Layout& layout) : layout_(layout)
@@ -73,6 +88,7 @@ Form::Form(const Layout& layout) : layout_(layout)
         .closing = [this](bool& accept) { close(accept); },
     });
     window_->setObjectName(QString::fromUtf8(self.name.data(), qsizetype(self.name.size())));
+    nameWindowClass(window_.get());
     window_->setFont(defaultFont());
     window_->setWindowTitle(QString::fromStdU16String(Text(self.caption)));
     window_->resize(pixels(self.width), pixels(self.height));
@@ -90,6 +106,7 @@ Form::Form(const Layout& layout) : layout_(layout)
                 throw layoutError(u"コンテナがありません: " + textOf(row.container));
         }
         controls_.push_back(makeControl(row, *container));
+        internal::Access::widget(*controls_.back())->setAccessibleDescription(QString::fromStdU16String(Text(row.description)));
     }
 
     // The tab order follows the tab indexes of the table; Tab passes over a
@@ -97,6 +114,9 @@ Form::Form(const Layout& layout) : layout_(layout)
     std::vector<std::pair<int, QWidget*>> order;
     for (size_t i = 1; i < layout.size(); ++i) {
         QWidget* widget = internal::Access::widget(*controls_[i - 1]);
+        // A picture takes the focus only as a place in the tab order.
+        if (layout[i].kind == ControlClass::PictureBox && layout[i].tabIndex >= 0)
+            widget->setFocusPolicy(Qt::StrongFocus);
         if (widget->focusPolicy() == Qt::NoFocus)
             continue;
         if (layout[i].tabIndex >= 0)
@@ -109,6 +129,17 @@ Form::Form(const Layout& layout) : layout_(layout)
         QWidget::setTabOrder(order[i - 1].second, order[i].second);
     if (!order.empty())
         order.front().second->setFocus();
+
+    addCloseKeys(window_.get());
+    // A wheel turn over the form that no control takes (over a picture,
+    // say) scrolls the form's own scroll bars, the first of each direction.
+    auto firstBar = [&](ControlClass kind) -> ScrollBar* {
+        for (size_t i = 1; i < layout.size(); ++i)
+            if (layout[i].kind == kind && (layout[i].container.empty() || layout[i].container == self.name))
+                return static_cast<ScrollBar*>(controls_[i - 1].get());
+        return nullptr;
+    };
+    routeWheel(window_.get(), firstBar(ControlClass::VScrollBar), firstBar(ControlClass::HScrollBar));
 }
 
 Form::~Form() = default;

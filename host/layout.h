@@ -38,6 +38,7 @@ struct ControlRow {
     std::vector<EventBinding> events = {};
     std::string_view container = {};  // empty: the form
     std::optional<Color> backColor = {};
+    std::u16string_view description = {};  // what a screen reader tells of the control besides its name
 };
 
 using Layout = std::vector<ControlRow>;

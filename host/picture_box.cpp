@@ -122,6 +122,7 @@ void PictureBox::Cls()
     image_->fill(qcolor(backColor_));
     currentX_ = 0;
     currentY_ = 0;
+    canvas_->clearTexts();
     canvas_->update();
 }
 
@@ -131,7 +132,10 @@ void PictureBox::Print(const Text& text)
     const QFontMetricsF& metrics = defaultFontMetrics();
     QPainter& p = painter();
     p.setPen(qcolor(foreColor_));
-    p.drawStaticText(QPointF(currentX_ / unit, currentY_ / unit), laidOut(text));
+    const QStaticText& laid = laidOut(text);
+    const QPointF at(currentX_ / unit, currentY_ / unit);
+    p.drawStaticText(at, laid);
+    canvas_->recordText(laid.text(), QRectF(at, QSizeF(metrics.horizontalAdvance(laid.text()), metrics.height())));
     currentX_ = 0;
     currentY_ = float(currentY_ + metrics.height() * unit);
     canvas_->update();

@@ -3,11 +3,15 @@
 #include "internal/access.h"
 #include "run_handler.h"
 #include "runtime_error.h"
+#include "widgets/bar_keys.h"
+#include "widgets/wheel.h"
 
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QString>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace host {
 
@@ -23,6 +27,16 @@ ScrollBar::ScrollBar(const ControlRow& row, const Container& container)
 {
     showRange();
     QObject::connect(bar_, &QScrollBar::valueChanged, bar_, [this](int value) { userMoved(value); });
+    bar_->setFocusPolicy(Qt::StrongFocus);
+    const bool vertical = orientationOf(row) == Qt::Vertical;
+    // Screen readers tell the role and the value; the name gives the direction.
+    bar_->setAccessibleName(vertical ? QStringLiteral("縦") : QStringLiteral("横"));
+    listenToWheel(bar_, [this, vertical](int up, int left) {
+        // A vertical wheel also moves a horizontal bar, as over its track.
+        const int delta = vertical ? up : (left != 0 ? left : up);
+        runHandler([&] { turnWheel(delta); });
+    });
+    listenToBarKeys(bar_, [this](BarKey key) { runHandler([&] { pressKey(key); }); });
     place();
 }
 
@@ -79,6 +93,48 @@ void ScrollBar::setLargeChange(Int16 step)
         throw errors::invalidCall();
     largeChange_ = step;
     showRange();
+}
+
+void ScrollBar::turnWheel(int delta)
+{
+    constexpr int notch = 120;
+    constexpr int stepsPerNotch = 3;
+    wheelRest_ += delta;
+    const int notches = wheelRest_ / notch;
+    wheelRest_ %= notch;
+    if (notches == 0)
+        return;
+    const int large = largeChange_ > 0 ? largeChange_.value() : smallChange_.value();
+    moveToward(-notches * std::min(stepsPerNotch * int(smallChange_.value()), large));
+}
+
+void ScrollBar::pressKey(BarKey key)
+{
+    const int small = smallChange_.value(), large = largeChange_.value();
+    const int span = std::abs(int(max_.value()));
+    switch (key) {
+    case BarKey::StepBack:
+        return moveToward(-small);
+    case BarKey::StepOn:
+        return moveToward(small);
+    case BarKey::PageBack:
+        return moveToward(-large);
+    case BarKey::PageOn:
+        return moveToward(large);
+    case BarKey::Start:
+        return moveToward(-span);
+    case BarKey::End:
+        return moveToward(span);
+    }
+}
+
+void ScrollBar::moveToward(int distance)
+{
+    // The top or left end is 0 whatever the sign of Max: a positive distance
+    // moves toward Max.
+    const int low = std::min(0, int(max_.value())), high = std::max(0, int(max_.value()));
+    const int direction = max_ < 0 ? -1 : 1;
+    setValue(Int16(std::clamp(int(value_.value()) + direction * distance, low, high)));
 }
 
 void ScrollBar::userMoved(int value)

@@ -6,9 +6,15 @@
 // current Value (which then moves to the nearer end), raises Change inside
 // that statement, and only when the value really changed. A change by the
 // user raises Change as an event of its own.
+//
+// The bar takes the keyboard focus; arrows, Page Up and Page Down, Home and
+// End move it. A wheel turn over the bar, or one the form hands it, moves it
+// through Value: a notch toward the top or left by three SmallChange steps,
+// at most one LargeChange.
 
 #include "control.h"
 #include "layout.h"
+#include "widgets/bar_keys.h"
 
 class QScrollBar;
 
@@ -29,12 +35,21 @@ public:
     Int16 LargeChange() const { return largeChange_; }
     void setLargeChange(Int16 step);
 
+    // Wheel turns over the bar or handed on by its form, in eighths of a
+    // degree (120 a notch), positive toward the top or left end; a part of
+    // a notch waits for the next turn.
+    void turnWheel(int delta);
+
     double property(std::string_view name) const override;
 
 private:
     bool bindEvent(std::string_view event, const Handler& handler) override;
     void showRange();
     void userMoved(int value);
+    void pressKey(BarKey key);
+    // Moves by `distance` toward the Max end, a negative distance back toward
+    // 0, stopping at the ends; through Value.
+    void moveToward(int distance);
 
     QScrollBar* bar_;
     Int16 value_ = 0;
@@ -42,6 +57,7 @@ private:
     Int16 smallChange_ = 1;
     Int16 largeChange_ = 1;
     Action change_;
+    int wheelRest_ = 0;
 };
 
 using HScrollBar = ScrollBar;

@@ -2,6 +2,7 @@
 
 #include "program_title.h"
 #include "internal/hooks.h"
+#include "widgets/form_window.h"
 
 #include "code_page/code_page.h"
 
@@ -38,6 +39,18 @@ QMessageBox::Icon iconOf(int16_t style)
     }
 }
 
+// The form window a message box belongs to: the active one, else the first
+// shown. None before the form is first shown.
+QWidget* owningForm()
+{
+    if (dynamic_cast<FormWindow*>(QApplication::activeWindow()))
+        return QApplication::activeWindow();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (dynamic_cast<FormWindow*>(window) && window->isVisible())
+            return window;
+    return nullptr;
+}
+
 }  // namespace
 
 void setProgramTitle(std::u16string value) { title() = std::move(value); }
@@ -70,7 +83,7 @@ int16_t messageBox(const std::u16string& text, int16_t style)
     if (const auto& hook = internal::hooks().messageBox)
         return hook(text, style, programTitle());
     QMessageBox box(iconOf(style), QString::fromStdU16String(programTitle()), QString::fromStdU16String(text),
-                    QMessageBox::Ok);
+                    QMessageBox::Ok, owningForm());
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
     return 1;

@@ -1,6 +1,7 @@
 #include "picture_widgets.h"
 
 #include "host/picture_box.h"
+#include "picture_accessibility.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,8 +18,9 @@ void PictureFrame::paintEvent(QPaintEvent*)
     const int w = width(), h = height();
     painter.fillRect(0, 0, w, 1, p.color(QPalette::Mid));
     painter.fillRect(0, 0, 1, h, p.color(QPalette::Mid));
-    painter.fillRect(1, 1, w - 2, 1, p.color(QPalette::Shadow));
-    painter.fillRect(1, 1, 1, h - 2, p.color(QPalette::Shadow));
+    const QColor inner = hasFocus() ? p.color(QPalette::Highlight) : p.color(QPalette::Shadow);
+    painter.fillRect(1, 1, w - 2, 1, inner);
+    painter.fillRect(1, 1, 1, h - 2, inner);
     painter.fillRect(0, h - 1, w, 1, p.color(QPalette::Light));
     painter.fillRect(w - 1, 0, 1, h, p.color(QPalette::Light));
     painter.fillRect(1, h - 2, w - 2, 1, p.color(QPalette::Midlight));
@@ -37,6 +39,34 @@ void PictureCanvas::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.drawImage(event->rect(), image, QRectF(QPointF(event->rect().topLeft()) * image.devicePixelRatio(),
                                                    QSizeF(event->rect().size()) * image.devicePixelRatio()));
+}
+
+void PictureFrame::focusInEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void PictureFrame::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+void PictureCanvas::recordText(const QString& text, const QRectF& box)
+{
+    printed_.push_back({text, box});
+    textsVersion_ = textsVersion_ == ~0u ? 1 : textsVersion_ + 1;
+    printedTextsChanged(parentWidget());
+}
+
+void PictureCanvas::clearTexts()
+{
+    if (printed_.empty())
+        return;
+    printed_.clear();
+    textsVersion_ = textsVersion_ == ~0u ? 1 : textsVersion_ + 1;
+    printedTextsChanged(parentWidget());
 }
 
 static int buttonOf(Qt::MouseButtons buttons)

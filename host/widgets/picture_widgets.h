@@ -5,10 +5,14 @@
 #include <QImage>
 #include <QWidget>
 
+#include <vector>
+
 namespace host {
 
 class PictureBox;
 
+// While the frame has the keyboard focus (a picture in the tab order takes
+// it), the inner line of the frame takes the highlight colour.
 class PictureFrame : public QWidget {
 public:
     static constexpr int border = 2;  // logical pixels on each side
@@ -16,13 +20,27 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 };
 
 // Shows the persistent image of `owner` and hands it the mouse's presses,
-// moves and releases.
+// moves and releases. The canvas also keeps a record of the texts printed
+// into the image and where, for screen readers: clearing the image clears it.
 class PictureCanvas : public QWidget {
 public:
+    struct PrintedText {
+        QString text;
+        QRectF box;  // logical pixels from the inner corner
+    };
+
     PictureCanvas(QWidget* parent, PictureBox& owner);
+
+    void recordText(const QString& text, const QRectF& box);
+    void clearTexts();
+    const std::vector<PrintedText>& printedTexts() const { return printed_; }
+    // Changes with every change of the record; never 0.
+    unsigned textsVersion() const { return textsVersion_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,6 +50,8 @@ protected:
 
 private:
     PictureBox& owner_;
+    std::vector<PrintedText> printed_;
+    unsigned textsVersion_ = 1;
 };
 
 }  // namespace host

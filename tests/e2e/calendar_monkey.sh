@@ -23,8 +23,9 @@ again=$(e2e_shot ahead_again)
 monkey_same "$ahead" "$again" || e2e_fail "＋ then － then ＋ did not show the same month (seed $MONKEY_SEED)"
 e2e_cover_uncover
 uncovered=$(e2e_shot uncovered)
-# The grid only: the buttons' focus may differ.
-grid() { convert "$1" -crop +0+18 +repage "$1.grid.png"; echo "$1.grid.png"; }
+# The grid only, inside the picture's frame: the focus of the buttons and of
+# the picture may differ.
+grid() { convert "$1" -crop +0+18 +repage -shave 2x2 "$1.grid.png"; echo "$1.grid.png"; }
 monkey_same "$(grid "$first")" "$(grid "$uncovered")" ||
   e2e_fail "uncovering did not bring back the first month (seed $MONKEY_SEED)"
 e2e_alive

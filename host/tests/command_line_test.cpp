@@ -1,0 +1,70 @@
+// The command line before a window opens: --help and --version, and which
+// display problem the platform the toolkit would load runs into.
+#include "host/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct DisplayRow {
+    const char* name;
+    std::vector<const char*> args;
+    const char* display;  // nullptr: unset
+    std::optional<std::string> problemMentions;
+};
+
+const DisplayRow displayRows[] = {
+    {"XcbWithoutDisplay", {"-platform", "xcb"}, nullptr, "DISPLAY"},
+    {"XcbWithEmptyDisplay", {"--platform=xcb"}, "", "DISPLAY"},
+    {"XcbWithNoServer", {"-platform", "xcb"}, ":9999", ":9999"},
+    {"DisplayOptionWins", {"-platform", "xcb", "-display", ":9998"}, ":0", ":9998"},
+    {"PlatformWithOptions", {"-platform", "xcb:nodbus"}, nullptr, "DISPLAY"},
+    {"OffscreenNeedsNone", {"-platform", "offscreen"}, nullptr, std::nullopt},
+    {"EnvironmentChoosesOffscreen", {}, nullptr, std::nullopt},  // the test main's choice
+};
+
+TEST(CommandLine, DisplayProblemOfTheChosenPlatform)
+{
+    const char* saved = std::getenv("DISPLAY");
+    const std::optional<std::string> keep = saved ? std::optional<std::string>(saved) : std::nullopt;
+    for (const DisplayRow& row : displayRows) {
+        SCOPED_TRACE(row.name);
+        std::vector<char*> argv{const_cast<char*>("prog")};
+        for (const char* arg : row.args)
+            argv.push_back(const_cast<char*>(arg));
+        if (row.display)
+            ::setenv("DISPLAY", row.display, 1);
+        else
+            ::unsetenv("DISPLAY");
+        const std::optional<std::string> problem = host::displayProblem(int(argv.size()), argv.data());
+        ASSERT_EQ(problem.has_value(), row.problemMentions.has_value()) << problem.value_or("");
+        if (problem) {
+            EXPECT_NE(problem->find(*row.problemMentions), std::string::npos) << *problem;
+        }
+    }
+    if (keep)
+        ::setenv("DISPLAY", keep->c_str(), 1);
+    else
+        ::unsetenv("DISPLAY");
+}
+
+TEST(CommandLine, HelpAndVersionAnswerOthersAreIgnored)
+{
+    const host::ProgramIdentity program{u"カレンダー", "org.mado.Calendar"};
+    auto ask = [&](std::vector<const char*> args) {
+        args.insert(args.begin(), "prog");
+        return host::informationRequested(int(args.size()), const_cast<char**>(args.data()), program);
+    };
+    EXPECT_EQ(ask({"--version"}), "カレンダー " MADO_VERSION "\n");
+    ASSERT_TRUE(ask({"--junk", "--help", "--version"}));
+    EXPECT_EQ(ask({"--junk", "--help", "--version"})->rfind("使い方: カレンダー", 0), 0u);
+    EXPECT_FALSE(ask({}));
+    EXPECT_FALSE(ask({"-help", "--versions", "file.txt"}));
+}
+
+}  // namespace

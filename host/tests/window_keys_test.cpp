@@ -1,0 +1,89 @@
+// Focus and window keys: a picture takes the focus its tab index gives it,
+// Tab runs through the picture and the scroll bars, and Ctrl+W and Ctrl+Q
+// close the window as its close button does, Unload and all. A message box
+// belongs to the form and opens over its middle.
+#include "host/testing/widgets.h"
+#include "desk_form.h"
+
+#include "host/application.h"
+#include "host/services.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::unique_ptr<DeskForm> shownForm()
+{
+    auto form = host::start<DeskForm>();
+    host::testing::window(*form)->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(host::testing::window(*form)));
+    return form;
+}
+
+std::string focusName()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName().toStdString() : std::string("(none)");
+}
+
+TEST(WindowKeys, FocusStartsOnThePictureAndTabCyclesThroughTheTabOrder)
+{
+    auto form = shownForm();
+    std::vector<std::string> order{focusName()};
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order.push_back(focusName());
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"Picture1", "VScroll1", "HScroll1", "Picture1"}));
+}
+
+struct CloseRow {
+    const char* name;
+    Qt::Key key;
+    host::Int16 cancel;
+};
+
+const CloseRow closeRows[] = {
+    {"CtrlW", Qt::Key_W, 0},
+    {"CtrlQ", Qt::Key_Q, 0},
+    {"CtrlWCancelled", Qt::Key_W, 1},
+};
+
+TEST(WindowKeys, CtrlWAndCtrlQCloseThroughUnload)
+{
+    for (const CloseRow& row : closeRows) {
+        SCOPED_TRACE(row.name);
+        auto form = shownForm();
+        form->cancelUnload = row.cancel;
+        QTest::keyClick(QApplication::focusWidget(), row.key, Qt::ControlModifier);
+        EXPECT_EQ(form->unloads, 1);
+        EXPECT_EQ(host::testing::window(*form)->isVisible(), row.cancel != 0);
+    }
+}
+
+TEST(WindowKeys, MessageBoxOpensOverItsForm)
+{
+    auto form = shownForm();
+    host::testing::window(*form)->move(40, 30);
+    QWidget* owner = nullptr;
+    QPoint boxMiddle;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        owner = box->parentWidget();
+        boxMiddle = box->frameGeometry().center();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    host::messageBox(u"ファイルが開けません", 0x10);
+    EXPECT_EQ(owner, host::testing::window(*form));
+    const QPoint formMiddle = host::testing::window(*form)->frameGeometry().center();
+    EXPECT_LE((boxMiddle - formMiddle).manhattanLength(), 4);
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+"""Prints what a screen reader reads of one program: the accessible tree of
+its application, one object a line, indented by depth, as
+  role 'name' {states} [description] =value
+Usage: read_tree.py PID
+"""
+import sys
+import time
+
+import pyatspi
+
+WATCHED = ("selected", "focused")
+
+
+def line(node):
+    parts = [node.getRoleName(), repr(node.name)]
+    states = node.getState()
+    shown = [s for s in WATCHED if states.contains(getattr(pyatspi, "STATE_" + s.upper()))]
+    if shown:
+        parts.append("{%s}" % ",".join(shown))
+    if node.description:
+        parts.append("[%s]" % node.description)
+    try:
+        parts.append("=%g" % node.queryValue().currentValue)
+    except NotImplementedError:
+        pass
+    return " ".join(parts)
+
+
+def walk(node, depth, out):
+    out.append("  " * depth + line(node))
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            walk(child, depth + 1, out)
+
+
+def main():
+    pid = int(sys.argv[1])
+    desktop = pyatspi.Registry.getDesktop(0)
+    for _ in range(100):
+        for app in desktop:
+            if app is not None and app.get_process_id() == pid and app.childCount:
+                out = []
+                walk(app, 0, out)
+                print("\n".join(out))
+                return 0
+        time.sleep(0.1)
+    print("no application with pid %d on the accessibility bus" % pid, file=sys.stderr)
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

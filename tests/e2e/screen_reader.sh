@@ -1,0 +1,77 @@
+# What a screen reader hears of each program: the accessible tree that a
+# real AT-SPI client (pyatspi) reads on a private session and accessibility
+# bus. Each tree is kept as $E2E_OUT/<program>.tree.
+source "$(dirname "$0")/lib.sh"
+if [[ -z ${SCREEN_READER_BUS:-} ]]; then
+  SCREEN_READER_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+export XDG_RUNTIME_DIR="$E2E_OUT/runtime"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+/usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$E2E_OUT/bus.log" &
+E2E_PIDS+=($!)
+
+here=$(dirname "$0")
+# key KEY...: types the keys into the program's window.
+key() { xdotool windowactivate --sync "$E2E_WID" key "$@"; e2e_settle; }
+# read_tree NAME: the tree of the running program, saved as NAME.tree.
+read_tree() {
+  /usr/bin/python3 "$here/read_tree.py" "$E2E_PID" >"$E2E_OUT/$1.tree" || e2e_fail "$1: no tree"
+  cat "$E2E_OUT/$1.tree"
+}
+# expect NAME TREE LINE...: each LINE is a line of TREE, leading spaces aside.
+expect() {
+  local name=$1 tree=$2 want
+  shift 2
+  for want in "$@"; do
+    grep -qxF -- "$want" <(sed 's/^ *//' <<<"$tree") || e2e_fail "$name: no line '$want' in:
+$tree"
+  done
+}
+
+e2e_start "$CALENDAR"
+tree=$(read_tree calendar)
+expect calendar "$tree" "frame 'Form1'" "push button '－' [前の月]" "push button '＋' [次の月]" "label '2004年9月'" \
+  "list '' {focused}"
+# The picture's children in reading order: the weekdays, then the 30 days of
+# September 2004, today's day framed when September has it.
+want="日 月 火 水 木 金 土 $(printf '%2d ' $(seq 30))"
+got=$(sed -n "s/^      list item '\(.*\)'.*/\1/p" <<<"$tree" | tr '\n' ' ')
+[[ ${got// /} == "${want// /}" ]] || e2e_fail "calendar: the picture reads '$got'"
+today=$(date +%-d)
+selected=$(sed -n "s/^      list item '\(.*\)' {selected}$/\1/p" <<<"$tree" | tr -d ' ')
+if ((today <= 30)); then
+  [[ $selected == "$today" ]] || e2e_fail "calendar: day '$selected' is framed, today is $today"
+else
+  [[ -z $selected ]] || e2e_fail "calendar: day '$selected' is framed, September has no $today"
+fi
+# Space at start falls on the picture and steps no month; Tab passes the
+# label and reaches "－", then "＋", whose Space steps a month on.
+key space
+expect calendar "$(read_tree calendar-space)" "label '2004年9月'" "list '' {focused}"
+key Tab
+expect calendar "$(read_tree calendar-tab)" "push button '－' {focused} [前の月]"
+key Tab space
+expect calendar "$(read_tree calendar-next)" "push button '＋' {focused} [次の月]" "label '2004年10月'"
+key Tab
+expect calendar "$(read_tree calendar-round)" "list '' {focused}"
+kill "$E2E_PID"
+
+e2e_start "$SCROLLPANE"
+expect scrollpane "$(read_tree scrollpane)" "frame 'Form1'" "scroll bar '縦' {focused} =0" "scroll bar '横' =0"
+# A wheel notch over the canvas moves the vertical bar by 510 twips.
+xdotool mousemove --window "$E2E_WID" 300 250 click 5
+e2e_settle
+expect scrollpane "$(read_tree scrollpane-wheeled)" "scroll bar '縦' {focused} =510"
+# Keys move the focused bar: End to its far end, then Tab and Right.
+key End Tab Right
+expect scrollpane "$(read_tree scrollpane-keys)" "scroll bar '縦' =2710" "scroll bar '横' {focused} =80"
+kill "$E2E_PID"
+
+e2e_start "$PLAYER"
+expect player "$(read_tree player)" "frame '音楽を流す'"
+kill "$E2E_PID"
+
+e2e_start "$SHADEBAR"
+expect shadebar "$(read_tree shadebar)" "frame 'Form1'"
+kill "$E2E_PID"
