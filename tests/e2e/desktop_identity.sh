@@ -1,7 +1,7 @@
 # Each of the four programs as the desktop meets it: --help and --version
 # without a display, one line and status 1 with none, the window's class and
 # icon, and Ctrl+W or Ctrl+Q closing the window as closing it does.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/window-steps.sh"
 export XDG_RUNTIME_DIR="$E2E_OUT/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 

@@ -4,7 +4,7 @@
 # resizes from 1 x 1 pixel to larger than the screen, minimise and restore,
 # and covering and uncovering — in batches, one xdotool process per batch.
 #
-# Source it after lib.sh and after e2e_start; then call monkey_run. The
+# Source it after scripts/window-steps.sh and after e2e_start; then call monkey_run. The
 # stream depends only on the seed and the window's starting size, so a
 # failure replays with the seed it prints:
 #

@@ -1,4 +1,4 @@
-# Shared steps of the 音楽 end-to-end tests, after lib.sh: a private runtime
+# Shared steps of the 音楽 end-to-end tests, after scripts/window-steps.sh: a private runtime
 # folder for the short-path links, copies of the installed program, the
 # buttons' places and readings of the WAV file the media service writes.
 bin=$(dirname "$PLAYER")

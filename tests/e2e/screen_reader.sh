@@ -1,7 +1,7 @@
 # What a screen reader hears of each program: the accessible tree that a
 # real AT-SPI client (pyatspi) reads on a private session and accessibility
 # bus. Each tree is kept as $E2E_OUT/<program>.tree.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/window-steps.sh"
 if [[ -z ${SCREEN_READER_BUS:-} ]]; then
   SCREEN_READER_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi

@@ -1,7 +1,7 @@
 # scrollpane in a real window: the wheel over the canvas scrolls it, Shift
 # and the horizontal wheel sideways, and over a bar the thumb follows the
 # wheel. Where the diagonal line crosses row 100 tells where the canvas is.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../scripts/window-steps.sh"
 
 # line_at FILE Y: the x where the line's colour lies in row Y.
 line_at() {

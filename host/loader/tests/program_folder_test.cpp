@@ -38,7 +38,10 @@ protected:
         const fs::path libraries = folder / MADO_BIN_TO_LIB;
         fs::create_directories(libraries);
         fs::copy_file(library, libraries / "libloader_probe.so");
-        fs::create_symlink(fs::path(MADO_TEST_LIBRARY_FOLDER) / "libmado-host.so", libraries / "libmado-host.so");
+        // The runtime and the ground floor's libraries it links.
+        for (const fs::directory_entry& entry : fs::directory_iterator(MADO_TEST_LIBRARY_FOLDER))
+            if (entry.path().filename().string().starts_with("libmado-"))
+                fs::create_symlink(entry.path(), libraries / entry.path().filename());
         const fs::path program = folder / "loader_probe_caller";
         fs::copy_file(MADO_TEST_CALLER, program);
         return program;
