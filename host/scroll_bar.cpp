@@ -3,6 +3,7 @@
 #include "internal/access.h"
 #include "run_handler.h"
 #include "runtime_error.h"
+#include "widgets/flat_scroll_bar_style.h"
 
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -21,6 +22,7 @@ ScrollBar::ScrollBar(const ControlRow& row, const Container& container)
               row.left, row.top, row.width, row.height),
       bar_(static_cast<QScrollBar*>(widget()))
 {
+    bar_->setStyle(FlatScrollBarStyle::instance());
     showRange();
     QObject::connect(bar_, &QScrollBar::valueChanged, bar_, [this](int value) { userMoved(value); });
     place();
