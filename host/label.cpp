@@ -2,28 +2,26 @@
 
 #include "internal/access.h"
 #include "runtime_error.h"
-
-#include <QLabel>
+#include "widgets/caption_label.h"
 
 namespace host {
 
 Label::Label(const ControlRow& row, const Container& container)
-    : Control(std::string(row.name), new QLabel(internal::Access::innerWidget(container)), &container, row.left, row.top, row.width,
-              row.height),
-      label_(static_cast<QLabel*>(widget()))
+    : Control(std::string(row.name), new CaptionLabel(internal::Access::innerWidget(container)), &container, row.left,
+              row.top, row.width, row.height),
+      label_(static_cast<CaptionLabel*>(widget()))
 {
-    label_->setTextFormat(Qt::PlainText);
     setCaption(Text(row.caption));
     setAlignment(0);
     place();
 }
 
-Text Label::Caption() const { return label_->text().toStdU16String(); }
+Text Label::Caption() const { return label_->caption().toStdU16String(); }
 
 void Label::setCaption(const Text& caption)
 {
-    label_->setText(QString::fromStdU16String(caption));
-    label_->setAccessibleName(label_->text());
+    label_->setCaption(QString::fromStdU16String(caption));
+    label_->setAccessibleName(label_->caption());
 }
 
 void Label::setAlignment(Int16 alignment)
@@ -32,7 +30,7 @@ void Label::setAlignment(Int16 alignment)
     if (alignment < 0 || alignment > 2)
         throw errors::invalidCall();
     alignment_ = alignment;
-    label_->setAlignment(horizontal[alignment.value()] | Qt::AlignTop);
+    label_->setCaptionAlignment(horizontal[alignment.value()]);
 }
 
 }  // namespace host

@@ -5,9 +5,9 @@
 #include "layout.h"
 #include "text.h"
 
-class QLabel;
-
 namespace host {
+
+class CaptionLabel;
 
 class Label : public Control {
 public:
@@ -21,7 +21,7 @@ public:
     void setAlignment(Int16 alignment);
 
 private:
-    QLabel* label_;
+    CaptionLabel* label_;
     Int16 alignment_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "runtime_error.h"
 #include "widgets/bar_keys.h"
 #include "widgets/wheel.h"
+#include "widgets/flat_scroll_bar_style.h"
 
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -25,6 +26,7 @@ ScrollBar::ScrollBar(const ControlRow& row, const Container& container)
               row.left, row.top, row.width, row.height),
       bar_(static_cast<QScrollBar*>(widget()))
 {
+    bar_->setStyle(FlatScrollBarStyle::instance());
     showRange();
     QObject::connect(bar_, &QScrollBar::valueChanged, bar_, [this](int value) { userMoved(value); });
     bar_->setFocusPolicy(Qt::StrongFocus);

@@ -72,6 +72,28 @@ void DragMove(benchmark::State& state)
 }
 BENCHMARK(DragMove)->Unit(benchmark::kMicrosecond);
 
+// The same drag on a window filling a 4K screen: 3840 x 2160 device pixels,
+// at whatever scale QT_SCALE_FACTOR sets.
+void DragMove4K(benchmark::State& state)
+{
+    OpenForm open;
+    const double scale = open.window->devicePixelRatioF();
+    open.window->resize(QSize(int(3840 / scale), int(2160 / scale)));
+    QCoreApplication::processEvents();
+    open.mouse(QEvent::MouseButtonPress, {300, 250}, Qt::LeftButton);
+    bool far = false;
+    for (auto _ : state) {
+        far = !far;
+        open.mouse(QEvent::MouseMove, far ? QPoint(240, 210) : QPoint(290, 245), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    open.mouse(QEvent::MouseButtonRelease, {290, 245}, Qt::NoButton);
+    state.counters["scale"] = scale;
+    state.counters["canvas paints per move"] =
+        benchmark::Counter(open.counter.paints, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(DragMove4K)->Unit(benchmark::kMicrosecond);
+
 // The handler alone: the move handler and the nested Change handlers, with
 // no event delivery and no repaint. Pressed at (4500, 3750) twips, the
 // pointer goes back and forth between places 60 and 10 pixels to the left

@@ -14,8 +14,9 @@
 source "$(dirname "$0")/../../scripts/window-steps.sh"
 
 # Fewest pixels of the scale-2 shot, as a share of all, that must differ
-# from the shot's own 2 x 2 blocks; a blown-up picture has none.
-detail_share=0.005
+# from the shot's own 2 x 2 blocks; a blown-up picture has none, and the
+# plainest window, scrollpane's flat bars around one line, has about 0.46 %.
+detail_share=0.004
 
 shoot() {
   QT_SCALE_FACTOR=$1 e2e_start "$HIDPI_PROGRAM"

@@ -1,0 +1,86 @@
+// The label's own caption drawing matches a QLabel's, and a new caption
+// repaints only where captions are drawn.
+#include "host/default_font.h"
+#include "host/widgets/caption_label.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPaintEvent>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Shown {
+    const char* name;
+    QString caption;
+    Qt::Alignment horizontal;
+};
+
+void PrintTo(const Shown& shown, std::ostream* out) { *out << shown.name; }
+
+class CaptionLabelDrawing : public testing::TestWithParam<Shown> {};
+
+QImage shown(QWidget& widget)
+{
+    widget.setFont(host::defaultFont());
+    widget.setGeometry(0, 0, 137, 17);
+    return widget.grab().toImage();
+}
+
+TEST_P(CaptionLabelDrawing, MatchesAQLabel)
+{
+    QLabel reference;
+    reference.setTextFormat(Qt::PlainText);
+    reference.setAlignment(GetParam().horizontal | Qt::AlignTop);
+    reference.setText(GetParam().caption);
+    host::CaptionLabel label(nullptr);
+    label.setCaptionAlignment(GetParam().horizontal);
+    label.setCaption(GetParam().caption);
+    EXPECT_EQ(shown(label), shown(reference));
+}
+
+INSTANTIATE_TEST_SUITE_P(Captions, CaptionLabelDrawing,
+                         testing::Values(Shown{"CentredHeading", u"2004年9月"_qs, Qt::AlignHCenter},
+                                         Shown{"Left", u"Label1"_qs, Qt::AlignLeft},
+                                         Shown{"Right", u"12月"_qs, Qt::AlignRight},
+                                         Shown{"WiderThanTheBox", QString(40, u'年'), Qt::AlignHCenter}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class PaintWatcher : public QObject {
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+TEST(CaptionLabel, ANewCaptionLeavesTheEdgesAlone)
+{
+    QWidget window;
+    window.resize(200, 40);
+    host::CaptionLabel label(&window);
+    label.setFont(host::defaultFont());
+    label.setGeometry(48, 0, 137, 17);
+    label.setCaptionAlignment(Qt::AlignHCenter);
+    label.setCaption(u"2004年9月"_qs);
+    window.show();
+    QApplication::processEvents();
+
+    PaintWatcher watcher;
+    label.installEventFilter(&watcher);
+    label.setCaption(u"2004年10月"_qs);
+    QApplication::processEvents();
+    ASSERT_FALSE(watcher.painted.isEmpty());
+    const QRect painted = watcher.painted.boundingRect();
+    EXPECT_GT(painted.left(), 0);
+    EXPECT_LT(painted.right(), label.width() - 1);
+    EXPECT_LT(painted.bottom(), label.height() - 1);
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include "caption_label.h"
+
+#include <QEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace host {
+
+CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent)
+{
+    laidOut_.setTextFormat(Qt::PlainText);
+    laidOut_.setPerformanceHint(QStaticText::AggressiveCaching);
+}
+
+void CaptionLabel::setCaption(const QString& caption)
+{
+    if (caption == caption_)
+        return;
+    const QRect before = inkRect();
+    caption_ = caption;
+    laidOut_.setText(caption_);
+    laidOut_.prepare(QTransform(), font());
+    update(before | inkRect());
+}
+
+void CaptionLabel::setCaptionAlignment(Qt::Alignment horizontal)
+{
+    horizontal_ = horizontal & Qt::AlignHorizontal_Mask;
+    update();
+}
+
+QPointF CaptionLabel::origin() const
+{
+    // As a QLabel places one line: the free width shared by the alignment.
+    const double free = width() - laidOut_.size().width();
+    const double x = horizontal_ & Qt::AlignRight ? free : horizontal_ & Qt::AlignHCenter ? free / 2 : 0;
+    return {x, 0};
+}
+
+QRect CaptionLabel::inkRect() const
+{
+    if (caption_.isEmpty())
+        return {};
+    // Glyphs may reach a pixel beyond their advance on either side.
+    const QPointF at = origin();
+    const QSizeF size = laidOut_.size();
+    const QRect box(int(std::floor(at.x())) - 1, int(std::floor(at.y())) - 1, int(std::ceil(size.width())) + 3,
+                    int(std::ceil(size.height())) + 2);
+    return box & rect();
+}
+
+void CaptionLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    painter.drawStaticText(origin(), laidOut_);
+}
+
+void CaptionLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        laidOut_.prepare(QTransform(), font());
+        update();
+    }
+    QLabel::changeEvent(event);
+}
+
+}  // namespace host

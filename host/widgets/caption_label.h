@@ -1,0 +1,35 @@
+#pragma once
+// The widget of a label. To accessibility tools it is a QLabel named by its
+// caption; it paints the caption itself, laid out once per change, and a
+// change repaints only where the old and the new caption are drawn, so the
+// controls its box overlaps are not repainted with it.
+
+#include <QLabel>
+#include <QStaticText>
+
+namespace host {
+
+class CaptionLabel : public QLabel {
+public:
+    explicit CaptionLabel(QWidget* parent);
+
+    const QString& caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    // A horizontal alignment; the caption always starts at the top.
+    void setCaptionAlignment(Qt::Alignment horizontal);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Where the caption's glyphs may paint, in the widget's coordinates.
+    QRect inkRect() const;
+    QPointF origin() const;
+
+    QString caption_;
+    QStaticText laidOut_;
+    Qt::Alignment horizontal_ = Qt::AlignLeft;
+};
+
+}  // namespace host

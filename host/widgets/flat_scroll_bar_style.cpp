@@ -1,0 +1,113 @@
+#include "flat_scroll_bar_style.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyleOptionSlider>
+
+namespace host {
+
+FlatScrollBarStyle* FlatScrollBarStyle::instance()
+{
+    static FlatScrollBarStyle* style = [] {
+        auto* s = new FlatScrollBarStyle;
+        s->setParent(qApp);
+        return s;
+    }();
+    return style;
+}
+
+namespace {
+
+void drawArrow(QPainter* painter, const QRect& box, Qt::ArrowType direction, const QColor& color)
+{
+    // A solid triangle, its base across the middle of the box.
+    const int size = std::max(2, std::min(box.width(), box.height()) / 4);
+    const QPointF c = QRectF(box).center();
+    QPolygonF triangle;
+    switch (direction) {
+    case Qt::UpArrow:
+        triangle << QPointF(c.x() - size, c.y() + size / 2.0) << QPointF(c.x() + size, c.y() + size / 2.0)
+                 << QPointF(c.x(), c.y() - size / 2.0);
+        break;
+    case Qt::DownArrow:
+        triangle << QPointF(c.x() - size, c.y() - size / 2.0) << QPointF(c.x() + size, c.y() - size / 2.0)
+                 << QPointF(c.x(), c.y() + size / 2.0);
+        break;
+    case Qt::LeftArrow:
+        triangle << QPointF(c.x() + size / 2.0, c.y() - size) << QPointF(c.x() + size / 2.0, c.y() + size)
+                 << QPointF(c.x() - size / 2.0, c.y());
+        break;
+    default:
+        triangle << QPointF(c.x() - size / 2.0, c.y() - size) << QPointF(c.x() - size / 2.0, c.y() + size)
+                 << QPointF(c.x() + size / 2.0, c.y());
+        break;
+    }
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(color);
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->drawPolygon(triangle);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+}
+
+// A raised part: a solid face in an outline, lit along its top and left
+// inner edge; the lines are one device pixel wide, so that they stay fine on
+// screens of high resolution.
+void drawPart(QPainter* painter, const QRect& box, const QColor& face, const QColor& outline)
+{
+    if (box.isEmpty())
+        return;
+    const double pixel = 1.0 / painter->device()->devicePixelRatioF();
+    painter->fillRect(box, face);
+    painter->setPen(QPen(outline, 0));
+    painter->setBrush(Qt::NoBrush);
+    const QRectF outer(box.topLeft(), QSizeF(box.width() - pixel, box.height() - pixel));
+    painter->drawRect(outer);
+    painter->setPen(QPen(face.lighter(110), 0));
+    const QRectF inner = outer.adjusted(pixel, pixel, -pixel, -pixel);
+    painter->drawLine(inner.topLeft(), inner.topRight());
+    painter->drawLine(inner.topLeft(), inner.bottomLeft());
+}
+
+}  // namespace
+
+void FlatScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                            QPainter* painter, const QWidget* widget) const
+{
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control != CC_ScrollBar || !bar) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    const QPalette& p = bar->palette;
+    const bool enabled = bar->state & State_Enabled;
+    const bool horizontal = bar->orientation == Qt::Horizontal;
+    const QColor outline = p.color(QPalette::Window).darker(140);
+    const QColor groove = p.color(QPalette::Window).darker(104);
+    const QColor arrow = enabled ? p.color(QPalette::ButtonText) : p.color(QPalette::Disabled, QPalette::ButtonText);
+    auto face = [&](SubControl part) {
+        const bool pressed = (bar->activeSubControls & part) && (bar->state & State_Sunken);
+        return pressed ? p.color(QPalette::Button).darker(115) : p.color(QPalette::Button);
+    };
+
+    painter->save();
+    painter->fillRect(bar->rect, groove);
+    painter->setPen(QPen(outline, 0));
+    if (horizontal)
+        painter->drawLine(bar->rect.topLeft(), bar->rect.topRight());
+    else
+        painter->drawLine(bar->rect.topLeft(), bar->rect.bottomLeft());
+
+    const QRect less = proxy()->subControlRect(control, bar, SC_ScrollBarSubLine, widget);
+    const QRect more = proxy()->subControlRect(control, bar, SC_ScrollBarAddLine, widget);
+    drawPart(painter, less, face(SC_ScrollBarSubLine), outline);
+    drawPart(painter, more, face(SC_ScrollBarAddLine), outline);
+    drawArrow(painter, less, horizontal ? Qt::LeftArrow : Qt::UpArrow, arrow);
+    drawArrow(painter, more, horizontal ? Qt::RightArrow : Qt::DownArrow, arrow);
+    if (enabled && bar->maximum > bar->minimum) {
+        const QRect thumb = proxy()->subControlRect(control, bar, SC_ScrollBarSlider, widget);
+        drawPart(painter, thumb, face(SC_ScrollBarSlider), outline);
+    }
+    painter->restore();
+}
+
+}  // namespace host

@@ -1,0 +1,24 @@
+#pragma once
+// A flat drawing for scroll bars, in the colours of the application's
+// style: a light groove, a raised thumb and arrow buttons outlined in the
+// style's frame colour, all solid fills. The bars keep the style's sizes and
+// places of their parts; only the drawing is simpler, so that a repaint costs
+// a few rectangles instead of a gradient each.
+
+#include <QProxyStyle>
+
+namespace host {
+
+class FlatScrollBarStyle : public QProxyStyle {
+public:
+    // The one instance, owned by the application.
+    static FlatScrollBarStyle* instance();
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override;
+
+private:
+    FlatScrollBarStyle() = default;
+};
+
+}  // namespace host
