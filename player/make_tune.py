@@ -4,8 +4,9 @@ pentatonic over a walking bass, 64 beats at 120 beats a minute (32 seconds).
 
     make_tune.py OUTPUT.mid
 """
-import struct
 import sys
+
+from midi_writer import header, timed_track
 
 TICKS = 480          # per quarter note
 TEMPO = 500_000      # microseconds per quarter note: 120 beats a minute
@@ -22,26 +23,6 @@ MELODY = [
     [(72, 3), (None, 1)],
 ]
 BASS = [48, 45, 41, 43, 48, 45, 43, 48]   # one root a bar, played as four beats
-
-
-def var_len(value):
-    out = [value & 0x7F]
-    value >>= 7
-    while value:
-        out.insert(0, 0x80 | (value & 0x7F))
-        value >>= 7
-    return bytes(out)
-
-
-def track(events):
-    """events: (tick, bytes) in any order; returns an MTrk chunk."""
-    data = bytearray()
-    now = 0
-    for tick, message in sorted(events, key=lambda e: (e[0], e[1][0] & 0xF0 != 0x80)):
-        data += var_len(tick - now) + message
-        now = tick
-    data += var_len(0) + b"\xFF\x2F\x00"
-    return b"MTrk" + struct.pack(">I", len(data)) + bytes(data)
 
 
 def note(events, channel, start, length, pitch, velocity):
@@ -62,9 +43,8 @@ def main():
                 tick += beats * TICKS
             for beat, step in enumerate((0, 7, 12, 7)):
                 note(events, 1, start + beat * TICKS, TICKS, root + step, 80)
-    header = b"MThd" + struct.pack(">IHHH", 6, 0, 1, TICKS)
     with open(sys.argv[1], "wb") as out:
-        out.write(header + track(events))
+        out.write(header(0, 1, TICKS) + timed_track(events))
 
 
 if __name__ == "__main__":

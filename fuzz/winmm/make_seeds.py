@@ -10,7 +10,7 @@ import sys
 from pathlib import Path
 
 here = Path(__file__).resolve().parent
-sys.path.insert(0, str(here.parents[1] / "platform" / "winmm" / "tests"))
+sys.path.insert(0, str(here.parents[1] / "tests" / "support"))
 import midi_files  # noqa: E402
 
 COMMANDS = {

@@ -28,4 +28,13 @@ std::vector<Word> splitWords(std::string_view command)
     return words;
 }
 
+std::string lowerCase(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
 }  // namespace winmm

@@ -1,5 +1,6 @@
 #pragma once
-// A command string cut into its words.
+// A command string cut into its words, and the words compared without
+// regard to case.
 
 #include <string>
 #include <string_view>
@@ -18,5 +19,9 @@ struct Word {
 // them, blanks included, into the word and are themselves dropped; a quote
 // that is not closed runs to the end of the command.
 std::vector<Word> splitWords(std::string_view command);
+
+// `text` with ASCII letters in lower case: command words, keywords and
+// aliases are taken in any case.
+std::string lowerCase(std::string_view text);
 
 }  // namespace winmm

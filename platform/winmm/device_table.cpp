@@ -1,15 +1,8 @@
 #include "device_table.h"
 
-namespace winmm {
+#include "command_words.h"
 
-std::string lowerCase(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return lower;
-}
+namespace winmm {
 
 SequencerDevice* DeviceTable::find(std::string_view alias) const
 {

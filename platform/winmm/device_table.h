@@ -25,7 +25,4 @@ private:
     std::map<std::string, std::unique_ptr<SequencerDevice>> devices_;
 };
 
-// `text` with ASCII letters in lower case.
-std::string lowerCase(std::string_view text);
-
 }  // namespace winmm

@@ -4,7 +4,6 @@
 #include "error_codes.h"
 
 #include <charconv>
-#include <initializer_list>
 #include <map>
 #include <span>
 #include <vector>
@@ -13,53 +12,32 @@ namespace winmm {
 
 namespace {
 
-// A keyword a command takes and how many values follow it.
+// A keyword a command takes after the device name, and how many values
+// follow it.
 struct Keyword {
     std::string_view name;
     int values = 0;
 };
 
-constexpr Keyword wait{"wait"};
-constexpr Keyword notify{"notify"};
+// The keywords every command takes.
+constexpr Keyword everyCommand[] = {{"wait"}, {"notify"}};
 
 // The keywords found after the device name, each with its values.
 using Found = std::map<std::string, std::vector<std::string>>;
 
-bool isKeyword(const Word& word, std::initializer_list<Keyword> grammar)
-{
-    if (word.quoted)
-        return false;
-    const std::string lower = lowerCase(word.text);
-    for (const Keyword& keyword : grammar)
-        if (keyword.name == lower)
-            return true;
-    return false;
-}
-
-// Splits a command's words into its device name and keywords by
-// `grammar`. Throws for a missing device name or value, and for a word the
-// grammar has no place for or that comes twice.
-std::pair<std::string, Found> parse(std::span<const Word> words, std::initializer_list<Keyword> grammar)
-{
-    if (words.size() < 2 || isKeyword(words[1], grammar))
-        throw Failure{Error::missingArgument};
+// A command split by its grammar.
+struct Request {
+    Word device;  // the device name, or the element that "open" opens
     Found found;
-    for (size_t i = 2; i < words.size(); ++i) {
-        const Keyword* match = nullptr;
-        for (const Keyword& keyword : grammar)
-            if (!words[i].quoted && keyword.name == lowerCase(words[i].text))
-                match = &keyword;
-        if (!match || found.contains(std::string(match->name)))
-            throw Failure{Error::extraArgument};
-        std::vector<std::string>& values = found[std::string(match->name)];
-        for (int v = 0; v < match->values; ++v) {
-            if (++i == words.size())
-                throw Failure{Error::missingArgument};
-            values.push_back(words[i].text);
-        }
-    }
-    return {words[1].text, found};
-}
+};
+
+using Handler = std::string (*)(DeviceTable& devices, const Request& request);
+
+struct Command {
+    std::string_view word;
+    std::vector<Keyword> grammar;  // besides those of every command
+    Handler handler;
+};
 
 uint64_t number(const std::string& text)
 {
@@ -99,105 +77,175 @@ const char* modeName(Mode mode)
     return "stopped";
 }
 
+Playback& playback(DeviceTable& devices, const Request& request)
+{
+    SequencerDevice* found = devices.find(request.device.text);
+    if (!found)
+        throw Failure{Error::unknownAlias};
+    return found->playback();
+}
+
+std::string open(DeviceTable& devices, const Request& request)
+{
+    const std::string& element = request.device.text;
+    const Found& found = request.found;
+    const std::string alias = found.contains("alias") ? found.at("alias").front() : element;
+    if (devices.find(alias))
+        throw Failure{Error::aliasInUse};
+    const bool sequencer =
+        found.contains("type") ? lowerCase(found.at("type").front()) == "sequencer" : isMidiFileName(element);
+    if (!sequencer)
+        throw Failure{Error::unknownDeviceType};
+    // One synthesizer voice set, one audio output: one sequencer at a time.
+    if (!devices.empty())
+        throw Failure{Error::deviceBusy};
+    devices.add(alias, std::make_unique<SequencerDevice>(element, readServiceSettings()));
+    return {};
+}
+
+std::string play(DeviceTable& devices, const Request& request)
+{
+    Playback& device = playback(devices, request);
+    device.play(optionalNumber(request.found, "from"), optionalNumber(request.found, "to"));
+    if (request.found.contains("wait"))
+        device.waitWhilePlaying();
+    return {};
+}
+
+std::string stop(DeviceTable& devices, const Request& request)
+{
+    playback(devices, request).stop();
+    return {};
+}
+
+std::string pause(DeviceTable& devices, const Request& request)
+{
+    playback(devices, request).pause();
+    return {};
+}
+
+std::string resume(DeviceTable& devices, const Request& request)
+{
+    playback(devices, request).resume();
+    return {};
+}
+
+std::string seek(DeviceTable& devices, const Request& request)
+{
+    Playback& device = playback(devices, request);
+    if (!request.found.contains("to"))
+        throw Failure{Error::missingArgument};
+    const std::string target = lowerCase(request.found.at("to").front());
+    device.seek(target == "start" ? 0 : target == "end" ? device.lengthMs() : number(target));
+    return {};
+}
+
+std::string status(DeviceTable& devices, const Request& request)
+{
+    const Found& found = request.found;
+    const size_t items = found.size() - found.count("wait") - found.count("notify");
+    if (items == 0)
+        throw Failure{Error::missingArgument};
+    if (items > 1)
+        throw Failure{Error::extraArgument};
+    Playback& device = playback(devices, request);
+    if (found.contains("mode"))
+        return modeName(device.mode());
+    if (found.contains("length"))
+        return std::to_string(device.lengthMs());
+    if (found.contains("position"))
+        return std::to_string(device.positionMs());
+    return "true";
+}
+
+std::string set(DeviceTable& devices, const Request& request)
+{
+    playback(devices, request);
+    if (!request.found.contains("time"))
+        throw Failure{Error::missingArgument};
+    const std::vector<std::string>& values = request.found.at("time");
+    if (lowerCase(values[0]) != "format")
+        throw Failure{Error::extraArgument};
+    if (const std::string format = lowerCase(values[1]); format != "milliseconds" && format != "ms")
+        throw Failure{Error::unknownTimeFormat};
+    return {};
+}
+
+std::string close(DeviceTable& devices, const Request& request)
+{
+    if (!request.device.quoted && lowerCase(request.device.text) == "all")
+        devices.closeAll();
+    else if (!devices.close(request.device.text))
+        throw Failure{Error::unknownAlias};
+    return {};
+}
+
+// The command words. Each takes a device name (for "open", the element to
+// open), then its keywords in any order, each once.
+const std::vector<Command>& commands()
+{
+    static const std::vector<Command> table = {
+        {"open", {{"type", 1}, {"alias", 1}}, open},                          // type sequencer
+        {"play", {{"from", 1}, {"to", 1}}, play},                             // from MS, to MS
+        {"stop", {}, stop},
+        {"pause", {}, pause},
+        {"resume", {}, resume},
+        {"seek", {{"to", 1}}, seek},                                          // to (MS | start | end)
+        {"status", {{"mode"}, {"length"}, {"position"}, {"ready"}}, status},  // exactly one of them
+        {"set", {{"time", 2}}, set},                                          // time format (milliseconds | ms)
+        {"close", {}, close},                                                 // the name "all" closes all
+    };
+    return table;
+}
+
+// The keyword of `command` that `word` is, or null.
+const Keyword* keyword(const Word& word, const Command& command)
+{
+    if (word.quoted)
+        return nullptr;
+    const std::string lower = lowerCase(word.text);
+    for (const Keyword& keyword : command.grammar)
+        if (keyword.name == lower)
+            return &keyword;
+    for (const Keyword& keyword : everyCommand)
+        if (keyword.name == lower)
+            return &keyword;
+    return nullptr;
+}
+
+// Splits `words` by the grammar of `command`. Throws for a missing device
+// name or value, and for a word the grammar has no place for or that comes
+// twice.
+Request parse(std::span<const Word> words, const Command& command)
+{
+    if (words.size() < 2 || keyword(words[1], command))
+        throw Failure{Error::missingArgument};
+    Request request{words[1], {}};
+    for (size_t i = 2; i < words.size(); ++i) {
+        const Keyword* match = keyword(words[i], command);
+        if (!match || request.found.contains(std::string(match->name)))
+            throw Failure{Error::extraArgument};
+        std::vector<std::string>& values = request.found[std::string(match->name)];
+        for (int v = 0; v < match->values; ++v) {
+            if (++i == words.size())
+                throw Failure{Error::missingArgument};
+            values.push_back(words[i].text);
+        }
+    }
+    return request;
+}
+
 }  // namespace
 
-std::string Interpreter::execute(std::string_view command)
+std::string Interpreter::execute(std::string_view text)
 {
-    const std::vector<Word> words = splitWords(command);
+    const std::vector<Word> words = splitWords(text);
     if (words.empty() || words[0].quoted)
         throw Failure{Error::unknownCommand};
-    const std::string verb = lowerCase(words[0].text);
-
-    const auto device = [this](const std::string& alias) -> Playback& {
-        SequencerDevice* found = devices_.find(alias);
-        if (!found)
-            throw Failure{Error::unknownAlias};
-        return found->playback();
-    };
-
-    if (verb == "open") {
-        const auto [element, found] = parse(words, {{"type", 1}, {"alias", 1}, wait, notify});
-        const std::string alias = found.contains("alias") ? found.at("alias").front() : element;
-        if (devices_.find(alias))
-            throw Failure{Error::aliasInUse};
-        const bool sequencer =
-            found.contains("type") ? lowerCase(found.at("type").front()) == "sequencer" : isMidiFileName(element);
-        if (!sequencer)
-            throw Failure{Error::unknownDeviceType};
-        // One synthesizer voice set, one audio output: one sequencer at a time.
-        if (!devices_.empty())
-            throw Failure{Error::deviceBusy};
-        devices_.add(alias, std::make_unique<SequencerDevice>(element, readServiceSettings()));
-        return {};
-    }
-    if (verb == "play") {
-        const auto [alias, found] = parse(words, {{"from", 1}, {"to", 1}, wait, notify});
-        Playback& playback = device(alias);
-        playback.play(optionalNumber(found, "from"), optionalNumber(found, "to"));
-        if (found.contains("wait"))
-            playback.waitWhilePlaying();
-        return {};
-    }
-    if (verb == "stop" || verb == "pause" || verb == "resume") {
-        const auto [alias, found] = parse(words, {wait, notify});
-        Playback& playback = device(alias);
-        if (verb == "stop")
-            playback.stop();
-        else if (verb == "pause")
-            playback.pause();
-        else
-            playback.resume();
-        return {};
-    }
-    if (verb == "seek") {
-        const auto [alias, found] = parse(words, {{"to", 1}, wait, notify});
-        Playback& playback = device(alias);
-        if (!found.contains("to"))
-            throw Failure{Error::missingArgument};
-        const std::string target = lowerCase(found.at("to").front());
-        playback.seek(target == "start" ? 0 : target == "end" ? playback.lengthMs() : number(target));
-        return {};
-    }
-    if (verb == "status") {
-        const auto [alias, found] =
-            parse(words, {{"mode"}, {"length"}, {"position"}, {"ready"}, wait, notify});
-        const size_t items = found.size() - found.count("wait") - found.count("notify");
-        if (items == 0)
-            throw Failure{Error::missingArgument};
-        if (items > 1)
-            throw Failure{Error::extraArgument};
-        Playback& playback = device(alias);
-        if (found.contains("mode"))
-            return modeName(playback.mode());
-        if (found.contains("length"))
-            return std::to_string(playback.lengthMs());
-        if (found.contains("position"))
-            return std::to_string(playback.positionMs());
-        return "true";
-    }
-    if (verb == "set") {
-        const auto [alias, found] = parse(words, {{"time", 2}, wait, notify});
-        device(alias);
-        if (!found.contains("time"))
-            throw Failure{Error::missingArgument};
-        const std::vector<std::string>& values = found.at("time");
-        if (lowerCase(values[0]) != "format")
-            throw Failure{Error::extraArgument};
-        if (const std::string format = lowerCase(values[1]); format != "milliseconds" && format != "ms")
-            throw Failure{Error::unknownTimeFormat};
-        return {};
-    }
-    if (verb == "close") {
-        if (words.size() >= 2 && !words[1].quoted && lowerCase(words[1].text) == "all") {
-            parse(words, {wait, notify});
-            devices_.closeAll();
-            return {};
-        }
-        const auto [alias, found] = parse(words, {wait, notify});
-        if (!devices_.close(alias))
-            throw Failure{Error::unknownAlias};
-        return {};
-    }
+    const std::string word = lowerCase(words[0].text);
+    for (const Command& command : commands())
+        if (command.word == word)
+            return command.handler(devices_, parse(words, command));
     throw Failure{Error::unknownCommand};
 }
 

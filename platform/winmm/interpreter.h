@@ -3,15 +3,8 @@
 // of open devices.
 //
 // A command is its command word, a device name and then keywords, some
-// followed by a value, in any order:
-//
-//   open ELEMENT [type sequencer] [alias NAME] [wait] [notify]
-//   play NAME [from MS] [to MS] [wait] [notify]
-//   stop NAME | pause NAME | resume NAME           [wait] [notify]
-//   seek NAME to (MS | start | end)                [wait] [notify]
-//   status NAME (mode | length | position | ready) [wait] [notify]
-//   set NAME time format (milliseconds | ms)       [wait] [notify]
-//   close (NAME | all)                             [wait] [notify]
+// followed by a value, in any order. The table of command words in
+// interpreter.cpp gives each word its keywords and its handler.
 //
 // Command words and keywords are taken in any case; a quoted word is never
 // a keyword. Without "alias" a device is named by its element. Without

@@ -47,18 +47,18 @@ public:
     }
 
     // A variable-length quantity: at most four bytes of seven bits each.
-    bool quantity(uint32_t& value)
+    MidiFault quantity(uint32_t& value)
     {
         value = 0;
         for (int i = 0; i < 4; ++i) {
             uint8_t b;
             if (!byte(b))
-                return false;
+                return MidiFault::eventBeyondTrack;
             value = value << 7 | (b & 0x7F);
             if (!(b & 0x80))
-                return true;
+                return MidiFault::none;
         }
-        return false;
+        return MidiFault::quantityTooLong;
     }
 
     bool take(size_t size, std::span<const uint8_t>& part)
@@ -93,44 +93,61 @@ struct TickEvent {
 // Data bytes that follow each channel status, by its high nibble 0x8..0xE.
 int dataBytes(uint8_t status) { return (status & 0xF0) == 0xC0 || (status & 0xF0) == 0xD0 ? 1 : 2; }
 
-bool readTrack(std::span<const uint8_t> chunk, std::vector<TickEvent>& events, Tune& tune)
+// The bytes of a system-exclusive or meta event: a length, then that many
+// bytes.
+MidiFault sizedData(Cursor& in, std::span<const uint8_t>& data)
+{
+    uint32_t size;
+    if (const MidiFault fault = in.quantity(size); fault != MidiFault::none)
+        return fault;
+    return in.take(size, data) ? MidiFault::none : MidiFault::eventBeyondTrack;
+}
+
+MidiFault readTrack(std::span<const uint8_t> chunk, std::vector<TickEvent>& events, Tune& tune)
 {
     Cursor in(chunk);
     uint64_t tick = 0;
     uint8_t running = 0;
     while (true) {
+        if (in.atEnd())
+            return MidiFault::noEndOfTrack;
         uint32_t delta;
         uint8_t status;
-        if (!in.quantity(delta) || !in.peek(status))
-            return false;
+        if (const MidiFault fault = in.quantity(delta); fault != MidiFault::none)
+            return fault;
+        if (!in.peek(status))
+            return MidiFault::eventBeyondTrack;
         tick += delta;
         if (status & 0x80)
             in.byte(status);
         else if (running)
             status = running;
         else
-            return false;
+            return MidiFault::runningStatusWithoutStatus;
 
         if (status < 0xF0) {
             running = status;
             MidiEvent message{.status = status};
             uint8_t data[2] = {0, 0};
-            for (int i = 0; i < dataBytes(status); ++i)
-                if (!in.byte(data[i]) || data[i] & 0x80)
-                    return false;
+            for (int i = 0; i < dataBytes(status); ++i) {
+                if (!in.byte(data[i]))
+                    return MidiFault::eventBeyondTrack;
+                if (data[i] & 0x80)
+                    return MidiFault::statusInsideMessage;
+            }
             message.data1 = data[0];
             message.data2 = data[1];
             events.push_back({tick, TickEvent::Kind::message, message, 0});
             continue;
         }
 
-        // System-exclusive and meta events cancel the running status.
-        running = 0;
+        // System-exclusive and meta events leave the running status as it
+        // is: a data byte after them repeats the last channel status, as
+        // files in the wild expect.
+        std::span<const uint8_t> data;
         if (status == 0xF0 || status == 0xF7) {
-            uint32_t size;
-            std::span<const uint8_t> data;
-            if (!in.quantity(size) || !in.take(size, data))
-                return false;
+            if (const MidiFault fault = sizedData(in, data); fault != MidiFault::none)
+                return fault;
             // Only a whole message in one event is played; continued
             // messages and escapes (0xF7) are passed over.
             if (status == 0xF0 && !data.empty() && data.back() == 0xF7) {
@@ -143,57 +160,73 @@ bool readTrack(std::span<const uint8_t> chunk, std::vector<TickEvent>& events, T
             continue;
         }
         if (status != 0xFF)
-            return false;
+            return MidiFault::statusNotInFile;
         uint8_t type;
-        uint32_t size;
-        std::span<const uint8_t> data;
-        if (!in.byte(type) || type & 0x80 || !in.quantity(size) || !in.take(size, data))
-            return false;
+        if (!in.byte(type))
+            return MidiFault::eventBeyondTrack;
+        if (type & 0x80)
+            return MidiFault::statusInsideMessage;
+        if (const MidiFault fault = sizedData(in, data); fault != MidiFault::none)
+            return fault;
         if (type == 0x2F) {
-            if (size != 0)
-                return false;
+            if (!data.empty())
+                return MidiFault::wrongMetaLength;
             events.push_back({tick, TickEvent::Kind::endOfTrack, {}, 0});
-            return true;  // bytes after the end of track are ignored
+            return MidiFault::none;  // bytes after the end of track are ignored
         }
         if (type == 0x51) {
-            if (size != 3)
-                return false;
+            if (data.size() != 3)
+                return MidiFault::wrongMetaLength;
             events.push_back({tick, TickEvent::Kind::tempo, {}, uint32_t(data[0]) << 16 | data[1] << 8 | data[2]});
         }
     }
 }
 
+MidiReading refused(MidiFault fault) { return {std::nullopt, fault}; }
+
 }  // namespace
 
-std::optional<Tune> readMidiFile(std::span<const uint8_t> file)
+MidiReading readMidiFile(std::span<const uint8_t> file)
 {
     if (file.size() > maxMidiFileSize)
-        return std::nullopt;
+        return refused(MidiFault::tooLarge);
     Cursor in(file);
     uint32_t headerSize = 0, format = 0, trackCount = 0, division = 0;
     std::span<const uint8_t> header;
-    if (!in.tag("MThd") || !in.number(4, headerSize) || headerSize < 6 || !in.take(headerSize, header))
-        return std::nullopt;
+    if (!in.tag("MThd"))
+        return refused(MidiFault::notAMidiFile);
+    if (!in.number(4, headerSize))
+        return refused(MidiFault::chunkBeyondFile);
+    if (headerSize < 6)
+        return refused(MidiFault::shortHeader);
+    if (!in.take(headerSize, header))
+        return refused(MidiFault::chunkBeyondFile);
     Cursor fields(header);
     fields.number(2, format);
     fields.number(2, trackCount);
     fields.number(2, division);
-    if (format > 1 || trackCount == 0 || (format == 0 && trackCount != 1))
-        return std::nullopt;
-    if (division == 0 || division & 0x8000)
-        return std::nullopt;
+    if (format > 1)
+        return refused(MidiFault::unsupportedFormat);
+    if (trackCount == 0 || (format == 0 && trackCount != 1))
+        return refused(MidiFault::badTrackCount);
+    if (division == 0)
+        return refused(MidiFault::zeroDivision);
+    if (division & 0x8000)
+        return refused(MidiFault::smpteDivision);
 
     Tune tune;
     std::vector<TickEvent> events;
     for (uint32_t track = 0; track < trackCount;) {
         std::span<const uint8_t> type, chunk;
         uint32_t size;
+        if (in.atEnd())
+            return refused(MidiFault::trackCountMismatch);
         if (!in.take(4, type) || !in.number(4, size) || !in.take(size, chunk))
-            return std::nullopt;
+            return refused(MidiFault::chunkBeyondFile);
         if (std::memcmp(type.data(), "MTrk", 4) != 0)
             continue;  // chunks of other kinds are skipped
-        if (!readTrack(chunk, events, tune))
-            return std::nullopt;
+        if (const MidiFault fault = readTrack(chunk, events, tune); fault != MidiFault::none)
+            return refused(fault);
         ++track;
     }
 
@@ -208,7 +241,7 @@ std::optional<Tune> readMidiFile(std::span<const uint8_t> file)
         const unsigned __int128 micros =
             segmentMicros + static_cast<unsigned __int128>(event.tick - segmentTick) * tempo / division;
         if (micros > maxLengthMicros)
-            return std::nullopt;
+            return refused(MidiFault::longerThanADay);
         switch (event.kind) {
         case TickEvent::Kind::message:
             tune.events.push_back(event.event);
@@ -224,7 +257,50 @@ std::optional<Tune> readMidiFile(std::span<const uint8_t> file)
             break;
         }
     }
-    return tune;
+    return {std::move(tune), MidiFault::none};
+}
+
+const char* midiFaultText(MidiFault fault)
+{
+    switch (fault) {
+    case MidiFault::none:
+        return "no fault";
+    case MidiFault::tooLarge:
+        return "the file is larger than the reader takes";
+    case MidiFault::notAMidiFile:
+        return "the file does not begin with a MIDI header";
+    case MidiFault::chunkBeyondFile:
+        return "a chunk runs past the end of the file";
+    case MidiFault::shortHeader:
+        return "the header chunk is shorter than six bytes";
+    case MidiFault::unsupportedFormat:
+        return "the format is neither 0 nor 1";
+    case MidiFault::badTrackCount:
+        return "no tracks, or more than one track in format 0";
+    case MidiFault::zeroDivision:
+        return "the division is 0 ticks per quarter note";
+    case MidiFault::smpteDivision:
+        return "the division is in frames per second";
+    case MidiFault::trackCountMismatch:
+        return "the file ends before its declared number of tracks";
+    case MidiFault::noEndOfTrack:
+        return "a track has no end-of-track event";
+    case MidiFault::quantityTooLong:
+        return "a delta time or length is longer than four bytes";
+    case MidiFault::runningStatusWithoutStatus:
+        return "a data byte stands where a status belongs, with no status before it";
+    case MidiFault::statusInsideMessage:
+        return "a status byte stands where a data byte belongs";
+    case MidiFault::statusNotInFile:
+        return "a status that has no place in a file";
+    case MidiFault::eventBeyondTrack:
+        return "an event runs past the end of its track";
+    case MidiFault::wrongMetaLength:
+        return "an end-of-track or tempo event has the wrong length";
+    case MidiFault::longerThanADay:
+        return "the tune lasts more than a day";
+    }
+    return "an unknown fault";
 }
 
 }  // namespace winmm

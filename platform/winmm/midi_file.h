@@ -3,13 +3,9 @@
 //
 // The reader takes formats 0 and 1 with a division in ticks per quarter
 // note. It refuses, without reading past the end or allocating more than a
-// small multiple of the file's size, every file whose structure is broken:
-// a missing or short header, a division of 0 or in SMPTE frames, a track
-// count that the chunks do not match, a chunk length that overruns the file,
-// a delta time or length of more than four bytes, a data byte where a status
-// byte belongs with no running status to repeat, a status that has no place
-// in a file, a track that does not close with its end-of-track event, and a
-// tune longer than a day.
+// small multiple of the file's size, every file whose structure is broken,
+// and names the fault (MidiFault below). Running status carries across
+// system-exclusive and meta events, as tolerant readers take it.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +17,31 @@ namespace winmm {
 
 // Files larger than this are refused unread.
 inline constexpr size_t maxMidiFileSize = 2 * 1024 * 1024;
+
+// Why the reader refuses a file.
+enum class MidiFault : uint8_t {
+    none,
+    tooLarge,                    // larger than maxMidiFileSize
+    notAMidiFile,                // no header chunk at the start
+    chunkBeyondFile,             // a chunk's header or declared length runs past the end of the file
+    shortHeader,                 // a header chunk of fewer than six bytes
+    unsupportedFormat,           // a format other than 0 and 1
+    badTrackCount,               // no tracks, or more than one in format 0
+    zeroDivision,                // 0 ticks per quarter note
+    smpteDivision,               // a division in frames per second
+    trackCountMismatch,          // the file ends before the declared number of tracks
+    noEndOfTrack,                // a track ends without its end-of-track event
+    quantityTooLong,             // a delta time or length of more than four bytes
+    runningStatusWithoutStatus,  // a data byte where a status belongs, with no status before it
+    statusInsideMessage,         // a status byte where a data byte belongs
+    statusNotInFile,             // a status that has no place in a file (system common or real time)
+    eventBeyondTrack,            // an event runs past the end of its track
+    wrongMetaLength,             // an end-of-track or tempo event of the wrong length
+    longerThanADay,              // a tune that lasts more than 24 hours
+};
+
+// A short English text of `fault`, for logs and test messages.
+const char* midiFaultText(MidiFault fault);
 
 struct MidiEvent {
     uint64_t micros = 0;      // time from the start of the tune
@@ -37,7 +58,11 @@ struct Tune {
     uint64_t lengthMicros = 0;      // the time of the last end of track
 };
 
-// The tune in `file`, or nothing when the file is not one this reader takes.
-std::optional<Tune> readMidiFile(std::span<const uint8_t> file);
+struct MidiReading {
+    std::optional<Tune> tune;           // the tune, when the reader takes the file
+    MidiFault fault = MidiFault::none;  // otherwise, why not
+};
+
+MidiReading readMidiFile(std::span<const uint8_t> file);
 
 }  // namespace winmm

@@ -47,10 +47,10 @@ Tune readTuneFile(const std::string& file)
         size += static_cast<size_t>(got);
     }
     bytes.resize(size);
-    std::optional<Tune> tune = readMidiFile(bytes);
-    if (!tune)
+    MidiReading reading = readMidiFile(bytes);
+    if (!reading.tune)
         throw Failure{Error::invalidMidiFile};
-    return std::move(*tune);
+    return std::move(*reading.tune);
 }
 
 SequencerDevice::SequencerDevice(const std::string& file, const ServiceSettings& settings)

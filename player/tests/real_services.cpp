@@ -4,6 +4,7 @@
 #include "host/services.h"
 #include "host/testing/seams.h"
 #include "host/testing/widgets.h"
+#include "tests/support/wav_file.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -78,17 +79,21 @@ void RealServices::clickStop()
 
 bool RealServices::audible(std::chrono::milliseconds within) const
 {
-    constexpr std::streamoff header = 44;
     const auto deadline = std::chrono::steady_clock::now() + within;
-    std::streamoff checked = header;
+    std::optional<uint64_t> checked;  // the offset up to which the samples are silent
     do {
-        std::ifstream in(wavFile(), std::ios::binary);
-        in.seekg(checked);
-        int16_t sample = 0;
-        while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) {
-            if (sample != 0)
-                return true;
-            checked += sizeof sample;
+        if (!checked)
+            if (const std::optional<test_support::WavData> data = test_support::wavData(wavFile()))
+                checked = data->offset;
+        if (checked) {
+            std::ifstream in(wavFile(), std::ios::binary);
+            in.seekg(static_cast<std::streamoff>(*checked));
+            int16_t sample = 0;
+            while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) {
+                if (sample != 0)
+                    return true;
+                *checked += sizeof sample;
+            }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     } while (std::chrono::steady_clock::now() < deadline);

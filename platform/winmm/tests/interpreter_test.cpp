@@ -157,6 +157,9 @@ const Session sessions[] = {
     {"tempo changes count in the length",
      {{"open {tempo} alias a", ok}, {"status a length", ok, "1000"}, {"play a from 900 wait", ok},
       {"status a position", ok, "1000"}}},
+    {"running status after a meta event plays",
+     {{"open {wild} alias a", ok}, {"status a length", ok, "1000"}, {"play a wait", ok},
+      {"status a position", ok, "1000"}}},
 };
 
 void PrintTo(const Session& session, std::ostream* out) { *out << session.name; }
@@ -166,6 +169,7 @@ std::string expand(std::string command, const std::filesystem::path& folder)
     const std::pair<std::string, std::string> names[] = {
         {"{tune}", winmm_test::midiFile("good/tune_1000ms.mid").string()},
         {"{tempo}", winmm_test::midiFile("good/tempo_change_1000ms.mid").string()},
+        {"{wild}", winmm_test::midiFile("good/running_status_after_meta_and_sysex.mid").string()},
         {"{folder}", folder.string()},
     };
     for (const auto& [name, value] : names)

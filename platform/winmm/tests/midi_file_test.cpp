@@ -1,5 +1,6 @@
-// What the reader makes of good files: times through the tempo map, events
-// of several tracks in one order, running status, system exclusive.
+// What the reader makes of good files (times through the tempo map, events
+// of several tracks in one order, running status, system exclusive) and the
+// fault it names for each broken one.
 #include "platform/winmm/midi_file.h"
 
 #include <gtest/gtest.h>
@@ -7,13 +8,25 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 namespace {
 
-std::vector<uint8_t> bytesOf(const char* name)
+using winmm::MidiFault;
+
+const std::filesystem::path midiFolder = MADO_TEST_MIDI_FOLDER;
+
+std::vector<uint8_t> bytesOf(const std::filesystem::path& file)
 {
-    std::ifstream in(std::filesystem::path(MADO_TEST_MIDI_FOLDER) / "good" / name, std::ios::binary);
+    std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::optional<winmm::Tune> goodTune(const char* name)
+{
+    const winmm::MidiReading reading = winmm::readMidiFile(bytesOf(midiFolder / "good" / name));
+    EXPECT_EQ(reading.fault, MidiFault::none) << winmm::midiFaultText(reading.fault);
+    return reading.tune;
 }
 
 struct Expected {
@@ -34,7 +47,7 @@ void expectEvents(const winmm::Tune& tune, const std::vector<Expected>& expected
 
 TEST(MidiFile, ReadsTwoTracksWithRunningStatus)
 {
-    const std::optional<winmm::Tune> tune = winmm::readMidiFile(bytesOf("tune_1000ms.mid"));
+    const std::optional<winmm::Tune> tune = goodTune("tune_1000ms.mid");
     ASSERT_TRUE(tune);
     EXPECT_EQ(tune->lengthMicros, 1000000u);
     expectEvents(*tune, {{0, 0xC0, 0, 0},
@@ -50,7 +63,7 @@ TEST(MidiFile, ReadsTwoTracksWithRunningStatus)
 
 TEST(MidiFile, TimesFollowTheTempoMapAndKeepSystemExclusive)
 {
-    const std::optional<winmm::Tune> tune = winmm::readMidiFile(bytesOf("tempo_change_1000ms.mid"));
+    const std::optional<winmm::Tune> tune = goodTune("tempo_change_1000ms.mid");
     ASSERT_TRUE(tune);
     EXPECT_EQ(tune->lengthMicros, 1000000u);
     expectEvents(*tune, {{0, 0xF0, 0, 0},
@@ -72,10 +85,87 @@ TEST(MidiFile, SkipsChunksOfOtherKindsAndBytesAfterTheEndOfTrack)
         'M', 'T', 'r', 'k', 0, 0, 0, 10,
         0x60, 0xFF, 0x2F, 0x00,                                // end of track after a quarter
         0x00, 0x90, 0x3C, 0x64, 0x00, 0x80};                   // ignored
-    const std::optional<winmm::Tune> tune = winmm::readMidiFile(file);
+    const std::optional<winmm::Tune> tune = winmm::readMidiFile(file).tune;
     ASSERT_TRUE(tune);
     EXPECT_EQ(tune->lengthMicros, 500000u);
     EXPECT_TRUE(tune->events.empty());
+}
+
+TEST(MidiFile, RunningStatusCarriesAcrossMetaAndSystemExclusiveEvents)
+{
+    const std::optional<winmm::Tune> tune = goodTune("running_status_after_meta_and_sysex.mid");
+    ASSERT_TRUE(tune);
+    EXPECT_EQ(tune->lengthMicros, 1000000u);
+    expectEvents(*tune, {{0, 0x90, 0x3C, 0x64},
+                         {500000, 0x90, 0x3C, 0},
+                         {500000, 0xF0, 0, 0},
+                         {500000, 0x90, 0x40, 0x64},
+                         {1000000, 0x90, 0x40, 0}});
+}
+
+struct BadFile {
+    const char* name;  // in the broken corpus (midi_files.py)
+    MidiFault fault;
+};
+
+const BadFile badFiles[] = {
+    {"empty.mid", MidiFault::notAMidiFile},
+    {"random.mid", MidiFault::notAMidiFile},
+    {"header_tag_only.mid", MidiFault::chunkBeyondFile},
+    {"truncated_header.mid", MidiFault::chunkBeyondFile},
+    {"huge_header_length.mid", MidiFault::chunkBeyondFile},
+    {"short_header_length.mid", MidiFault::shortHeader},
+    {"format_2.mid", MidiFault::unsupportedFormat},
+    {"format_7.mid", MidiFault::unsupportedFormat},
+    {"no_tracks.mid", MidiFault::badTrackCount},
+    {"format_0_with_two_tracks.mid", MidiFault::badTrackCount},
+    {"division_zero.mid", MidiFault::zeroDivision},
+    {"smpte_division.mid", MidiFault::smpteDivision},
+    {"fewer_tracks_than_declared.mid", MidiFault::trackCountMismatch},
+    {"only_other_chunks.mid", MidiFault::trackCountMismatch},
+    {"truncated_track.mid", MidiFault::chunkBeyondFile},
+    {"track_length_overruns.mid", MidiFault::chunkBeyondFile},
+    {"huge_track_length.mid", MidiFault::chunkBeyondFile},
+    {"random_after_header.mid", MidiFault::chunkBeyondFile},
+    {"no_end_of_track.mid", MidiFault::noEndOfTrack},
+    {"five_byte_delta.mid", MidiFault::quantityTooLong},
+    {"running_status_without_status.mid", MidiFault::runningStatusWithoutStatus},
+    {"running_status_after_meta_first.mid", MidiFault::runningStatusWithoutStatus},
+    {"data_byte_with_high_bit.mid", MidiFault::statusInsideMessage},
+    {"system_common_status.mid", MidiFault::statusNotInFile},
+    {"huge_sysex_length.mid", MidiFault::eventBeyondTrack},
+    {"huge_meta_length.mid", MidiFault::eventBeyondTrack},
+    {"random_track_body.mid", MidiFault::quantityTooLong},
+    {"end_of_track_with_data.mid", MidiFault::wrongMetaLength},
+    {"tempo_of_two_bytes.mid", MidiFault::wrongMetaLength},
+    {"longer_than_a_day.mid", MidiFault::longerThanADay},
+    {"larger_than_two_mebibytes.mid", MidiFault::tooLarge},
+};
+
+void PrintTo(const BadFile& file, std::ostream* out) { *out << file.name; }
+
+class BadMidiFile : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(BadMidiFile, IsRefusedForItsFault)
+{
+    const winmm::MidiReading reading = winmm::readMidiFile(bytesOf(midiFolder / "bad" / GetParam().name));
+    EXPECT_FALSE(reading.tune);
+    EXPECT_EQ(reading.fault, GetParam().fault)
+        << "named: " << winmm::midiFaultText(reading.fault) << "; expected: " << winmm::midiFaultText(GetParam().fault);
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, BadMidiFile, ::testing::ValuesIn(badFiles), [](const auto& info) {
+    const std::string name = info.param.name;
+    return name.substr(0, name.find('.'));
+});
+
+TEST(MidiCorpus, EveryBadFileHasItsRowInTheTable)
+{
+    std::set<std::string> rows;
+    for (const BadFile& file : badFiles)
+        rows.insert(file.name);
+    for (const auto& entry : std::filesystem::directory_iterator(midiFolder / "bad"))
+        EXPECT_TRUE(rows.contains(entry.path().filename().string())) << entry.path().filename();
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "service_fixture.h"
 
 #include "platform/winmm/media_control.h"
+#include "tests/support/wav_file.h"
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include <unistd.h>
@@ -42,13 +42,8 @@ void ServiceTest::TearDown()
 
 double wavSeconds(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    std::array<unsigned char, 44> header{};
-    in.read(reinterpret_cast<char*>(header.data()), header.size());
-    if (!in)
-        return -1;
-    const uint32_t dataBytes = header[40] | header[41] << 8 | header[42] << 16 | uint32_t(header[43]) << 24;
-    return dataBytes / (44100.0 * 4);
+    const std::optional<test_support::WavData> data = test_support::wavData(file);
+    return data ? data->declaredBytes / (44100.0 * 4) : -1;
 }
 
 std::map<std::string, double> soxStat(const std::filesystem::path& file)

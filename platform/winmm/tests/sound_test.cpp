@@ -1,6 +1,7 @@
 // Sound that is really produced: the service writes it through the file
 // output, in real time, and sox measures it.
 #include "service_fixture.h"
+#include "tests/support/wav_file.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -26,10 +27,13 @@ std::string openCommand(const char* tune) { return "open " + winmm_test::midiFil
 
 std::vector<char> samples(const std::filesystem::path& wav, double seconds)
 {
+    const std::optional<test_support::WavData> data = test_support::wavData(wav);
+    if (!data)
+        return {};
     std::ifstream in(wav, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t end = 44 + static_cast<size_t>(seconds * 44100) * 4;
-    return bytes.size() < end ? std::vector<char>{} : std::vector<char>(bytes.begin() + 44, bytes.begin() + end);
+    const size_t end = data->offset + static_cast<size_t>(seconds * 44100) * 4;
+    return bytes.size() < end ? std::vector<char>{} : std::vector<char>(bytes.begin() + data->offset, bytes.begin() + end);
 }
 
 class Sound : public winmm_test::ServiceTest {};

@@ -1,29 +1,17 @@
-#!/usr/bin/env python3
 """Valid MIDI files that are hard on the player, for the stop tests and the
-stop-latency benchmark.
-
-    hostile_tunes.py OUTDIR    writes OUTDIR/hostile/*.mid
+stop-latency benchmark; midi_files.py writes them to OUTDIR/hostile/.
 """
-import os
-import struct
 import sys
+from pathlib import Path
 
-END_OF_TRACK = b"\x00\xff\x2f\x00"
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "player"))
+from midi_writer import header, quantity, track  # noqa: E402
+
 LIMIT = 2 * 1024 * 1024  # the largest file the service reads
 
 
-def quantity(value):
-    out = [value & 0x7F]
-    value >>= 7
-    while value:
-        out.insert(0, 0x80 | (value & 0x7F))
-        value >>= 7
-    return bytes(out)
-
-
 def tune(body, division=480):
-    track = body + END_OF_TRACK
-    return b"MThd" + struct.pack(">IHHH", 6, 0, 1, division) + b"MTrk" + struct.pack(">I", len(track)) + track
+    return header(0, 1, division) + track(body)
 
 
 def dense(count):
@@ -72,16 +60,3 @@ TUNES = {
     "held.mid": held,
 }
 
-
-def main():
-    folder = os.path.join(sys.argv[1], "hostile")
-    os.makedirs(folder, exist_ok=True)
-    for name, make in TUNES.items():
-        data = make()
-        assert len(data) <= LIMIT, name
-        with open(os.path.join(folder, name), "wb") as out:
-            out.write(data)
-
-
-if __name__ == "__main__":
-    main()

@@ -1,36 +1,19 @@
 #!/usr/bin/env python3
-"""Standard MIDI Files for the media service's tests: a few good tunes of
-known length and a corpus of broken files that the reader must refuse.
+"""Standard MIDI Files for the tests and benchmarks: a few good tunes of
+known length, a corpus of broken files that the reader must refuse, and
+valid tunes that are hard on the player (hostile_tunes.py).
 
-    midi_files.py OUTDIR    writes OUTDIR/good/*.mid and OUTDIR/bad/*.mid
+    midi_files.py OUTDIR    writes OUTDIR/good/*.mid, OUTDIR/bad/*.mid and OUTDIR/hostile/*.mid
 
 Every file is made from the same seed, so the corpus is the same each run.
 """
 import random
-import struct
 import sys
 from pathlib import Path
 
-
-def quantity(value):
-    """A variable-length quantity: seven bits a byte, high bit on all but the last."""
-    out = [value & 0x7F]
-    value >>= 7
-    while value:
-        out.insert(0, 0x80 | (value & 0x7F))
-        value >>= 7
-    return bytes(out)
-
-
-def chunk(tag, body, declared=None):
-    return tag + struct.pack(">I", len(body) if declared is None else declared) + body
-
-
-def header(fmt, tracks, division, declared=None):
-    return chunk(b"MThd", struct.pack(">HHH", fmt, tracks, division), declared)
-
-
-END_OF_TRACK = b"\x00\xff\x2f\x00"
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "player"))
+from midi_writer import END_OF_TRACK, chunk, header, quantity, track  # noqa: E402
+import hostile_tunes  # noqa: E402
 
 
 def tempo(micros_per_quarter, delta=0):
@@ -70,16 +53,23 @@ def tune_3000ms():
     return header(0, 1, 120) + chunk(b"MTrk", tempo(250000) + body + END_OF_TRACK)
 
 
+def running_status_after_meta_and_sysex():
+    """Format 0, 96 ticks a quarter at 120 a minute: a note-on, a text event,
+    then the note-off as data bytes only; a GM reset, then the next note-on
+    as data bytes only: two quarter notes, 1000 ms, as files in the wild
+    write them."""
+    body = b"\x00\x90\x3c\x64" + b"\x00\xff\x01\x04text" + quantity(96) + b"\x3c\x00"
+    body += b"\x00\xf0\x05\x7e\x7f\x09\x01\xf7" + b"\x00\x40\x64" + quantity(96) + b"\x40\x00"
+    return header(0, 1, 96) + track(body)
+
+
 def good_files():
     return {
         "tune_1000ms.mid": tune_1000ms(),
         "tempo_change_1000ms.mid": tune_with_tempo_change(),
         "tune_3000ms.mid": tune_3000ms(),
+        "running_status_after_meta_and_sysex.mid": running_status_after_meta_and_sysex(),
     }
-
-
-def track(body):
-    return chunk(b"MTrk", body + END_OF_TRACK)
 
 
 def bad_files():
@@ -104,7 +94,7 @@ def bad_files():
         "division_zero.mid": header(0, 1, 0) + track(one_note),
         "smpte_division.mid": header(0, 1, 0xE728) + track(one_note),
         "running_status_without_status.mid": header(0, 1, 96) + track(b"\x00\x3c\x64\x60\x3c\x00"),
-        "running_status_after_meta.mid": header(0, 1, 96) + track(b"\x00\x90\x3c\x64\x00\xff\x01\x00\x60\x3c\x00"),
+        "running_status_after_meta_first.mid": header(0, 1, 96) + track(b"\x00\xff\x01\x00\x60\x3c\x00"),
         "data_byte_with_high_bit.mid": header(0, 1, 96) + track(b"\x00\x90\x3c\xe4"),
         "system_common_status.mid": header(0, 1, 96) + track(b"\x00\xf2\x00\x00"),
         "no_end_of_track.mid": header(0, 1, 96) + chunk(b"MTrk", one_note),
@@ -131,6 +121,7 @@ def main():
     out = Path(sys.argv[1])
     write(out / "good", good_files())
     write(out / "bad", bad_files())
+    write(out / "hostile", {name: make() for name, make in hostile_tunes.TUNES.items()})
 
 
 if __name__ == "__main__":
