@@ -28,6 +28,15 @@ Playback::Playback(Tune tune, fluid_synth_t* synth, int sampleRate)
 {
 }
 
+Playback::Command::Command(Playback& playback) : playback_(playback), lock_(playback.mutex_, std::defer_lock)
+{
+    ++playback_.commandsWaiting_;
+    lock_.lock();
+    --playback_.commandsWaiting_;
+}
+
+Playback::Command::~Command() { playback_.changed_.notify_all(); }
+
 uint64_t Playback::frameAt(uint64_t micros) const { return micros * sampleRate_ / 1'000'000; }
 
 uint64_t Playback::framesOfMs(uint64_t ms) const { return ms * sampleRate_ / 1000; }
@@ -103,7 +112,7 @@ void Playback::endPlay()
 
 void Playback::play(std::optional<uint64_t> fromMs, std::optional<uint64_t> toMs)
 {
-    std::lock_guard lock(mutex_);
+    const Command command(*this);
     const uint64_t from = fromMs ? framesOfMs(*fromMs) : position_;
     const uint64_t to = toMs ? framesOfMs(*toMs) : lengthFrames_;
     if ((fromMs && *fromMs > lengthMs()) || (toMs && *toMs > lengthMs()) || from > to)
@@ -114,45 +123,40 @@ void Playback::play(std::optional<uint64_t> fromMs, std::optional<uint64_t> toMs
         locate(from);
     end_ = to;
     mode_ = Mode::playing;
-    changed_.notify_all();
 }
 
 void Playback::stop()
 {
-    std::lock_guard lock(mutex_);
+    const Command command(*this);
     silence();
     mode_ = Mode::stopped;
-    changed_.notify_all();
 }
 
 void Playback::pause()
 {
-    std::lock_guard lock(mutex_);
+    const Command command(*this);
     if (mode_ != Mode::playing)
         return;
     silence();
     mode_ = Mode::paused;
-    changed_.notify_all();
 }
 
 void Playback::resume()
 {
-    std::lock_guard lock(mutex_);
+    const Command command(*this);
     if (mode_ != Mode::paused)
         return;
     mode_ = Mode::playing;
-    changed_.notify_all();
 }
 
 void Playback::seek(uint64_t ms)
 {
-    std::lock_guard lock(mutex_);
+    const Command command(*this);
     if (ms > lengthMs())
         throw Failure{Error::outOfRange};
     silence();
     mode_ = Mode::stopped;
     locate(std::min(framesOfMs(ms), lengthFrames_));
-    changed_.notify_all();
 }
 
 void Playback::waitWhilePlaying()
@@ -182,9 +186,12 @@ size_t Playback::renderSounding(size_t frames, Write write)
     const auto due = [this] { return next_ < tune_.events.size() && frameAt(tune_.events[next_].micros) <= position_; };
     size_t done = 0;
     size_t sent = 0;
-    while (mode_ == Mode::playing && done < frames) {
-        for (; due() && sent < maxEventsPerRender; ++next_, ++sent)
+    while (mode_ == Mode::playing && done < frames && !commandWaiting()) {
+        for (; due() && sent < maxEventsPerRender; ++next_, ++sent) {
+            if (commandWaiting())
+                return done;
             send(tune_.events[next_]);
+        }
         if (due()) {
             // Too many events at once: the tune stands still until the next
             // period sends the rest.
@@ -203,7 +210,7 @@ size_t Playback::renderSounding(size_t frames, Write write)
         position_ += count;
         done += count;
     }
-    while (tail_ > 0 && done < frames) {
+    while (tail_ > 0 && done < frames && !commandWaiting()) {
         const size_t count = static_cast<size_t>(std::min<uint64_t>(frames - done, tail_));
         const float peak = write(done, count);
         done += count;
@@ -216,15 +223,22 @@ size_t Playback::renderSounding(size_t frames, Write write)
 
 size_t Playback::awaitAndRender(int16_t* interleaved, size_t frames)
 {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return mode_ == Mode::playing || tail_ > 0 || released_; });
-    if (released_)
-        return 0;
-    return renderSounding(frames, [&](size_t offset, size_t count) {
+    const auto write = [&](size_t offset, size_t count) {
         int16_t* at = interleaved + 2 * offset;
         fluid_synth_write_s16(synth_, static_cast<int>(count), at, 0, 2, at, 1, 2);
         return peakOf(at, 2 * count, 32768.0f);
-    });
+    };
+    std::unique_lock lock(mutex_);
+    while (true) {
+        changed_.wait(lock, [this] {
+            return released_ || (!commandWaiting() && (mode_ == Mode::playing || tail_ > 0));
+        });
+        if (released_)
+            return 0;
+        // Nothing is rendered only when a command came first: it goes ahead.
+        if (const size_t done = renderSounding(frames, write))
+            return done;
+    }
 }
 
 void Playback::render(float* left, float* right, size_t frames)
@@ -240,9 +254,8 @@ void Playback::render(float* left, float* right, size_t frames)
 
 void Playback::release()
 {
-    std::lock_guard lock(mutex_);
+    const Command command(*this);
     released_ = true;
-    changed_.notify_all();
 }
 
 }  // namespace winmm

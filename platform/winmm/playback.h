@@ -7,9 +7,12 @@
 // synthesizer's sample rate, so the position is exactly what was rendered.
 //
 // A render call sends at most maxEventsPerRender events, so that it holds
-// the lock for a bounded time and a command waits at most one audio period,
-// whatever the tune holds: where more events fall on one moment, the tune
-// stands still for a period while the rest follow in the next ones.
+// the lock for a bounded time whatever the tune holds: where more events
+// fall on one moment, the tune stands still for a period while the rest
+// follow in the next ones. A command (play, stop, pause, resume, seek,
+// release) does not wait for the period to end: rendering gives way to it
+// between two events or two pieces of sound, and what is left of the period
+// is silence.
 //
 // When the tune reaches the end of its play, every channel's notes and
 // pedals are released and the sound dies away for at most maxTailMs (until
@@ -21,6 +24,7 @@
 
 #include <fluidsynth.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -66,6 +70,19 @@ public:
     void release();
 
 private:
+    // Holds the lock for a command, which rendering gives way to; wakes the
+    // waiters when the command is done.
+    class Command {
+    public:
+        explicit Command(Playback& playback);
+        ~Command();
+
+    private:
+        Playback& playback_;
+        std::unique_lock<std::mutex> lock_;
+    };
+
+    bool commandWaiting() const { return commandsWaiting_.load(std::memory_order_relaxed) > 0; }
     uint64_t frameAt(uint64_t micros) const;
     uint64_t framesOfMs(uint64_t ms) const;
     void locate(uint64_t frame);
@@ -86,6 +103,7 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;
+    std::atomic<int> commandsWaiting_{0};  // commands that wait for the lock
     Mode mode_ = Mode::stopped;
     uint64_t position_ = 0;   // frames from the start
     uint64_t end_ = 0;        // where the current play ends

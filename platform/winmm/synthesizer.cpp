@@ -5,6 +5,7 @@
 #include "soundfont_check.h"
 
 #include <libinstpatch/libinstpatch.h>
+#include <malloc.h>
 #include <omp.h>
 
 namespace winmm {
@@ -50,6 +51,9 @@ Synthesizer::Synthesizer(const std::vector<std::string>& soundfonts)
         const SoundfontCheck check = checkSoundfont(soundfont);
         if (check == SoundfontCheck::sound && fluid_synth_sfload(synth_, soundfont.c_str(), 1) != FLUID_FAILED) {
             omp_set_num_threads(threads);
+            // Reading the soundfont leaves about 1.4 MB of freed memory
+            // that the allocator would keep for the life of the process.
+            malloc_trim(0);
             return;
         }
         if (check == SoundfontCheck::broken)
