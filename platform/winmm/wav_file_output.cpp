@@ -68,6 +68,10 @@ int openOrdinaryFile(const std::string& path)
     return fd;
 }
 
+// Leaves the file empty: the last resort once its header cannot be kept
+// true. Whether the cut itself succeeds, nothing more can be done.
+bool cutToNothing(int fd) { return ::ftruncate(fd, 0) == 0; }
+
 }  // namespace
 
 WavFileOutput::WavFileOutput(const std::string& path, Playback& playback, int sampleRate)
@@ -78,7 +82,7 @@ WavFileOutput::WavFileOutput(const std::string& path, Playback& playback, int sa
     fd_ = openOrdinaryFile(path);
     // A file that takes not even its header (a full disk) is no output.
     if (!writeHeader(0)) {
-        ::ftruncate(fd_, 0);
+        cutToNothing(fd_);
         ::close(fd_);
         throw Failure{Error::noAudioOutput};
     }
@@ -121,7 +125,7 @@ void WavFileOutput::keepHeaderTrue(uint32_t dataBytes)
     // cutting the file where the header last held leaves it claiming only
     // what is there.
     if (::ftruncate(fd_, static_cast<off_t>(headerSize + dataBytes)) != 0 || !writeHeader(dataBytes))
-        ::ftruncate(fd_, 0);
+        cutToNothing(fd_);
 }
 
 void WavFileOutput::run()
