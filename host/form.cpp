@@ -2,6 +2,7 @@
 
 #include "command_button.h"
 #include "default_font.h"
+#include "first_paint.h"
 #include "internal/access.h"
 #include "run_handler.h"
 #include "label.h"
@@ -194,8 +195,11 @@ void Form::open()
 
 void Form::raisePaint()
 {
-    if (paint_ && open_ && window_->isVisible() && !window_->isMinimized())
+    if (!open_ || !window_->isVisible() || window_->isMinimized())
+        return;
+    if (paint_)
         runHandler(paint_);
+    internal::firstPaintDone();
 }
 
 void Form::raiseResize()
