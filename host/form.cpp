@@ -2,6 +2,7 @@
 
 #include "command_button.h"
 #include "default_font.h"
+#include "first_paint.h"
 #include "internal/access.h"
 #include "run_handler.h"
 #include "label.h"
@@ -194,8 +195,11 @@ void Form::open()
 
 void Form::raisePaint()
 {
-    if (paint_ && open_ && window_->isVisible() && !window_->isMinimized())
+    if (!open_ || !window_->isVisible() || window_->isMinimized())
+        return;
+    if (paint_)
         runHandler(paint_);
+    internal::firstPaintDone();
 }
 
 void Form::raiseResize()
@@ -222,12 +226,18 @@ float Form::ScaleHeight() const { return float(units::toTwips(window_->height())
 
 float Form::TextWidth(const Text& text) const
 {
-    return float(units::toTwips(defaultFontMetrics().horizontalAdvance(QString::fromStdU16String(text))));
+    constexpr size_t kept = 256;
+    if (textWidths_.size() >= kept)
+        textWidths_.clear();
+    auto [it, fresh] = textWidths_.try_emplace(text);
+    if (fresh)
+        it->second = float(units::toTwips(defaultFontMetrics().horizontalAdvance(QString::fromStdU16String(text))));
+    return it->second;
 }
 
 float Form::TextHeight(const Text& text) const
 {
-    const qsizetype lines = std::max<qsizetype>(1, QString::fromStdU16String(text).count(u'\n') + 1);
+    const auto lines = std::count(text.begin(), text.end(), u'\n') + 1;
     return float(units::toTwips(defaultFontMetrics().height() * double(lines)));
 }
 

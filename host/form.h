@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace host {
@@ -82,6 +83,8 @@ private:
     Action load_, paint_, resize_;
     UnloadAction unload_;
     bool open_ = false;
+    // Programs measure the same few texts again and again.
+    mutable std::unordered_map<Text, float> textWidths_;
 };
 
 }  // namespace host

@@ -28,6 +28,11 @@ constexpr int boxFlag = 32;
 
 }  // namespace
 
+struct PictureBox::LaidOutText {
+    QStaticText text;
+    double advance = 0;
+};
+
 PictureBox::PictureBox(const ControlRow& row, const Container& container)
     : Control(std::string(row.name), new PictureFrame(internal::Access::innerWidget(container)), &container, row.left, row.top,
               row.width, row.height),
@@ -90,7 +95,11 @@ QPainter& PictureBox::painter()
     return *painter_;
 }
 
-void PictureBox::finishDrawing() { painter_.reset(); }
+void PictureBox::finishDrawing()
+{
+    painter_.reset();
+    penColor_.reset();
+}
 
 void PictureBox::fitImage()
 {
@@ -131,17 +140,20 @@ void PictureBox::Print(const Text& text)
     const double unit = unitsPerPixel();
     const QFontMetricsF& metrics = defaultFontMetrics();
     QPainter& p = painter();
-    p.setPen(qcolor(foreColor_));
-    const QStaticText& laid = laidOut(text);
+    if (penColor_ != foreColor_) {
+        p.setPen(qcolor(foreColor_));
+        penColor_ = foreColor_;
+    }
+    const LaidOutText& laid = laidOut(text);
     const QPointF at(currentX_ / unit, currentY_ / unit);
-    p.drawStaticText(at, laid);
-    canvas_->recordText(laid.text(), QRectF(at, QSizeF(metrics.horizontalAdvance(laid.text()), metrics.height())));
+    p.drawStaticText(at, laid.text);
+    canvas_->recordText(laid.text.text(), QRectF(at, QSizeF(laid.advance, metrics.height())));
     currentX_ = 0;
     currentY_ = float(currentY_ + metrics.height() * unit);
     canvas_->update();
 }
 
-const QStaticText& PictureBox::laidOut(const Text& text)
+const PictureBox::LaidOutText& PictureBox::laidOut(const Text& text)
 {
     // Programs print the same few texts again and again (day numbers,
     // weekday names): each is laid out once.
@@ -150,10 +162,12 @@ const QStaticText& PictureBox::laidOut(const Text& text)
         laidOut_.clear();
     auto [it, fresh] = laidOut_.try_emplace(text);
     if (fresh) {
-        it->second.setText(QString::fromStdU16String(text));
-        it->second.setTextFormat(Qt::PlainText);
-        it->second.setPerformanceHint(QStaticText::AggressiveCaching);
-        it->second.prepare(QTransform(), defaultFont());
+        QStaticText& laid = it->second.text;
+        laid.setText(QString::fromStdU16String(text));
+        laid.setTextFormat(Qt::PlainText);
+        laid.setPerformanceHint(QStaticText::AggressiveCaching);
+        laid.prepare(QTransform(), defaultFont());
+        it->second.advance = defaultFontMetrics().horizontalAdvance(laid.text());
     }
     return it->second;
 }
@@ -166,6 +180,7 @@ void PictureBox::Line(Int16 options, float x1, float y1, float x2, float y2, Col
     const QPointF from(x1 / unit, y1 / unit), to(x2 / unit, y2 / unit);
     QPainter& p = painter();
     p.setPen(QPen(qcolor(foreColor_), 0));
+    penColor_ = foreColor_;
     if (options.value() & boxFlag)
         p.drawRect(QRectF(from, to).normalized());
     else

@@ -14,6 +14,7 @@
 #include "text.h"
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 class QImage;
@@ -83,13 +84,17 @@ private:
     void fitImage();
     QPainter& painter();
     void finishDrawing();
-    const QStaticText& laidOut(const Text& text);
+    // A printed text laid out once, with its advance in logical pixels.
+    struct LaidOutText;
+    const LaidOutText& laidOut(const Text& text);
     double devicePixelRatio() const;
 
     PictureCanvas* canvas_;
     std::unique_ptr<QImage> image_;
     std::unique_ptr<QPainter> painter_;
-    std::unordered_map<Text, QStaticText> laidOut_;
+    // The colour the painter's pen holds; unset while there is no painter.
+    std::optional<Color> penColor_;
+    std::unordered_map<Text, LaidOutText> laidOut_;
     Color backColor_;
     Color foreColor_ = 0;
     bool autoRedraw_ = false;

@@ -72,13 +72,21 @@ void DragMove(benchmark::State& state)
 }
 BENCHMARK(DragMove)->Unit(benchmark::kMicrosecond);
 
-// The same drag on a window filling a 4K screen: 3840 x 2160 device pixels,
-// at whatever scale QT_SCALE_FACTOR sets.
-void DragMove4K(benchmark::State& state)
+// The same drag on a window of the given size in device pixels (4K:
+// 3840 x 2160), at whatever scale QT_SCALE_FACTOR sets. The picture is made
+// larger than the window by `overhang` in each direction, so that every move
+// scrolls both bars and the whole view is drawn anew.
+void DragMoveLarge(benchmark::State& state)
 {
+    constexpr int overhang = 600;  // logical pixels
+    constexpr float twipsPerPixel = 15;
     OpenForm open;
     const double scale = open.window->devicePixelRatioF();
-    open.window->resize(QSize(int(3840 / scale), int(2160 / scale)));
+    const QSize window(int(double(state.range(0)) / scale), int(double(state.range(1)) / scale));
+    auto& picture = open.form->control<host::PictureBox>("Picture1");
+    picture.setWidth(float(window.width() + overhang) * twipsPerPixel);
+    picture.setHeight(float(window.height() + overhang) * twipsPerPixel);
+    open.window->resize(window);
     QCoreApplication::processEvents();
     open.mouse(QEvent::MouseButtonPress, {300, 250}, Qt::LeftButton);
     bool far = false;
@@ -92,7 +100,12 @@ void DragMove4K(benchmark::State& state)
     state.counters["canvas paints per move"] =
         benchmark::Counter(open.counter.paints, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(DragMove4K)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DragMoveLarge)
+    ->ArgNames({"width", "height"})
+    ->Args({960, 540})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMicrosecond);
 
 // The handler alone: the move handler and the nested Change handlers, with
 // no event delivery and no repaint. Pressed at (4500, 3750) twips, the

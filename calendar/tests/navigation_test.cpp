@@ -51,4 +51,17 @@ TEST_F(CalendarTest, TwelveStepsForwardAndBackReturn)
     EXPECT_EQ(form->NavDate, u"2004/09/30");
 }
 
+// Steps reuse what earlier drawing prepared (pens, laid-out texts): a month
+// reached by steps must look as when it was drawn first.
+TEST_F(CalendarTest, MonthReachedBySteppingLooksAsDrawnFromScratch)
+{
+    show(2004, 9);
+    auto& picture = form->control<host::PictureBox>("Picture1");
+    const QImage fresh = host::testing::persistentImage(picture).copy();
+    for (const char* button : {"Command2", "Command2", "Command1", "Command1"})
+        click(button);
+    EXPECT_EQ(heading(), u"2004年9月");
+    EXPECT_TRUE(host::testing::persistentImage(picture) == fresh);
+}
+
 }  // namespace

@@ -7,11 +7,13 @@
 //
 //     int32_t code = mciSendStringA(command, buffer, 256, 0);
 //
-// Declaring it loads nothing. The first call resolves the address (see
+// Declaring it loads nothing, and notes the library for the warm-up after
+// the first paint (declared_libraries.h). The first call resolves the address (see
 // resolve.h) and throws the host's run-time error when the library or the
 // function cannot be found; later calls reuse the address found. A failed
 // lookup is tried again at the next call.
 
+#include "declared_libraries.h"
 #include "resolve.h"
 
 #include <atomic>
@@ -27,7 +29,10 @@ public:
     using Pointer = Result (*)(Arguments...);
 
     // Both names must outlive the declaration; string literals do.
-    constexpr Function(const char* library, const char* function) : library_(library), function_(function) {}
+    Function(const char* library, const char* function) : library_(library), function_(function)
+    {
+        declareLibrary(library);
+    }
 
     Function(const Function&) = delete;
     Function& operator=(const Function&) = delete;

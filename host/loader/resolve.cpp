@@ -62,17 +62,22 @@ void* openLibrary(const std::filesystem::path& file)
     return handle;
 }
 
-// Loaded libraries by file, kept for the whole run.
+// Loaded libraries by file, kept for the whole run. The programs' call and
+// the warm-up thread both load, so the cache takes one at a time; it is
+// never destroyed, as the warm-up may still load while the program exits.
 void* load(const std::filesystem::path& file)
 {
-    static std::mutex mutex;
-    static std::map<std::filesystem::path, void*> loaded;
-    std::lock_guard lock(mutex);
-    if (auto found = loaded.find(file); found != loaded.end())
+    struct Cache {
+        std::mutex mutex;
+        std::map<std::filesystem::path, void*> loaded;
+    };
+    static Cache& cache = *new Cache;
+    std::lock_guard lock(cache.mutex);
+    if (auto found = cache.loaded.find(file); found != cache.loaded.end())
         return found->second;
     void* handle = openLibrary(file);
     if (handle)
-        loaded.emplace(file, handle);
+        cache.loaded.emplace(file, handle);
     return handle;
 }
 
@@ -83,6 +88,8 @@ std::filesystem::path libraryFile(std::string_view library)
     const std::filesystem::path folder = std::filesystem::path(programFolder()) / MADO_BIN_TO_LIB;
     return (folder / ("lib" + baseName(library) + ".so")).lexically_normal();
 }
+
+void preload(std::string_view library) { load(libraryFile(library)); }
 
 void* resolve(std::string_view library, std::string_view function)
 {

@@ -25,4 +25,9 @@ std::filesystem::path libraryFile(std::string_view library);
 // (host::errors::entryPointNotFound).
 void* resolve(std::string_view library, std::string_view function);
 
+// Loads `library` as resolve does, ahead of its first request. A library
+// that cannot be loaded is neither reported nor remembered: the request
+// tries again and reports it.
+void preload(std::string_view library);
+
 }  // namespace loader

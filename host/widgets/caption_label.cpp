@@ -7,10 +7,21 @@
 
 namespace host {
 
-CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent)
+CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent) {}
+
+QStaticText CaptionLabel::layOut(const QString& caption)
 {
-    laidOut_.setTextFormat(Qt::PlainText);
-    laidOut_.setPerformanceHint(QStaticText::AggressiveCaching);
+    constexpr qsizetype kept = 16;
+    if (const auto it = recent_.constFind(caption); it != recent_.constEnd())
+        return *it;
+    if (recent_.size() >= kept)
+        recent_.clear();
+    QStaticText laid(caption);
+    laid.setTextFormat(Qt::PlainText);
+    laid.setPerformanceHint(QStaticText::AggressiveCaching);
+    laid.prepare(QTransform(), font());
+    recent_.insert(caption, laid);
+    return laid;
 }
 
 void CaptionLabel::setCaption(const QString& caption)
@@ -19,8 +30,7 @@ void CaptionLabel::setCaption(const QString& caption)
         return;
     const QRect before = inkRect();
     caption_ = caption;
-    laidOut_.setText(caption_);
-    laidOut_.prepare(QTransform(), font());
+    laidOut_ = layOut(caption_);
     update(before | inkRect());
 }
 
@@ -60,7 +70,8 @@ void CaptionLabel::paintEvent(QPaintEvent*)
 void CaptionLabel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange) {
-        laidOut_.prepare(QTransform(), font());
+        recent_.clear();
+        laidOut_ = layOut(caption_);
         update();
     }
     QLabel::changeEvent(event);

@@ -4,6 +4,7 @@
 // change repaints only where the old and the new caption are drawn, so the
 // controls its box overlaps are not repainted with it.
 
+#include <QHash>
 #include <QLabel>
 #include <QStaticText>
 
@@ -26,9 +27,13 @@ private:
     // Where the caption's glyphs may paint, in the widget's coordinates.
     QRect inkRect() const;
     QPointF origin() const;
+    // `caption` laid out in the label's font; the last few captions are
+    // kept, as a label often goes back to one it showed before.
+    QStaticText layOut(const QString& caption);
 
     QString caption_;
     QStaticText laidOut_;
+    QHash<QString, QStaticText> recent_;
     Qt::Alignment horizontal_ = Qt::AlignLeft;
 };
 
