@@ -38,9 +38,9 @@ protected:
     }
     void plays()
     {
-        shown_.clear();
+        recorder_.clear();
         clickPlay();
-        EXPECT_EQ(shown_, std::vector<std::u16string>{});
+        EXPECT_EQ(recorder_.shown(), std::vector<std::u16string>{});
         EXPECT_EQ(form_->playing, -1);
         EXPECT_TRUE(audible());
         clickStop();
@@ -57,7 +57,7 @@ TEST_F(SystemFault, AudioFolderRemovedWhilePlaying)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     stopsTheSound();
     clickPlay();
-    EXPECT_EQ(shown_, (std::vector<std::u16string>{u"beep", noAudioOutput}));
+    EXPECT_EQ(recorder_.shown(), (std::vector<std::u16string>{u"beep", noAudioOutput}));
     EXPECT_EQ(form_->playing, 0);
     fs::create_directories(wavFile().parent_path());
     plays();
@@ -91,7 +91,7 @@ TEST_F(SystemFault, AudioOutputOnAFullDevice)
 {
     ::setenv("MADO_AUDIO_FILE", "/dev/full", 1);
     clickPlay();
-    EXPECT_EQ(shown_, (std::vector<std::u16string>{u"beep", audioFileRefused}));
+    EXPECT_EQ(recorder_.shown(), (std::vector<std::u16string>{u"beep", audioFileRefused}));
     EXPECT_EQ(form_->playing, 0);
     stopsTheSound();
     ::setenv("MADO_AUDIO_FILE", wavFile().c_str(), 1);
@@ -158,7 +158,7 @@ TEST_P(BadSoundfont, GivesItsOwnErrorTextAndAGoodOneThenPlays)
     GetParam().put(soundfont);
     ::setenv("MADO_SOUNDFONT", soundfont.c_str(), 1);
     clickPlay();
-    EXPECT_EQ(shown_, (std::vector<std::u16string>{u"beep", GetParam().text}));
+    EXPECT_EQ(recorder_.shown(), (std::vector<std::u16string>{u"beep", GetParam().text}));
     EXPECT_EQ(form_->playing, 0);
     ::unsetenv("MADO_SOUNDFONT");
     plays();
