@@ -3,10 +3,10 @@
 // loaded. No crash; after "停止" the next "再生" plays or shows the problem.
 #include "real_services.h"
 
-#include <sys/resource.h>
+#include "tests/support/file_size_limit.h"
+
 #include <sys/stat.h>
 
-#include <csignal>
 #include <fstream>
 #include <functional>
 #include <ostream>
@@ -69,20 +69,13 @@ TEST_F(SystemFault, AudioFolderRemovedWhilePlaying)
 TEST_F(SystemFault, DiskFullWhilePlaying)
 {
     constexpr rlim_t limit = 64 * 1024;
-    rlimit before{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = before;
-    limited.rlim_cur = limit;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const test_support::FileSizeLimit full(limit);
     clickPlay();
     ASSERT_TRUE(audible());
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
     EXPECT_LE(fs::file_size(wavFile()), limit);
     stopsTheSound();
     plays();
-    ::setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, SIG_DFL);
 }
 
 // A device as the output, here one that takes no byte at all: refused, as
