@@ -1,11 +1,11 @@
-// 100 000 month steps, forwards and back, with memory flat (tests/long_run.h).
+// 100 000 month steps, forwards and back, with memory flat (tests/support/long_run.h).
 #include "calendar_fixture.h"
 
-#include "tests/long_run.h"
+#include "tests/support/long_run.h"
 
 TEST_F(CalendarTest, HundredThousandMonthStepsKeepMemoryFlat)
 {
-    runLong(100000, [&](int i) {
+    test_support::runLong(100000, [&](int i) {
         if (i % 2)
             form->Command1_Click();
         else

@@ -1,14 +1,14 @@
 // 100 000 handler calls: drags across the canvas, and every hundredth call a
-// resize of the window, with memory flat (tests/long_run.h).
+// resize of the window, with memory flat (tests/support/long_run.h).
 #include "scrollpane_fixture.h"
 
-#include "tests/long_run.h"
+#include "tests/support/long_run.h"
 
 TEST(ScrollpaneLongRun, HundredThousandDragMovesAndResizesKeepMemoryFlat)
 {
     ScrollpaneFixture pane;
     const float sizes[][2] = {{4500, 3000}, {15, 15}, {12000, 9000}, {8985, 7560}};
-    runLong(100000, [&](int i) {
+    test_support::runLong(100000, [&](int i) {
         if (i % 100 == 0) {
             const auto& size = sizes[(i / 100) % 4];
             pane.resizeClient(size[0], size[1]);

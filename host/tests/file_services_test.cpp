@@ -3,6 +3,7 @@
 // locale whose code page is UTF-8: any UTF-8 locale, or the C locale, which
 // the code page takes as UTF-8.
 #include "host/services.h"
+#include "tests/support/private_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,21 +27,14 @@ TEST(FileServices, ProgramDirectoryIsTheFolderOfTheExecutable)
 
 class OrdinaryFile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder_ = fs::temp_directory_path() / ("mado-file-services-" + std::to_string(::getpid()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     // The folder's name as text; it is plain ASCII.
     std::u16string text(const std::u16string& name) const
     {
-        const std::string bytes = folder_.string();
+        const std::string bytes = folder_.path().string();
         return std::u16string(bytes.begin(), bytes.end()) + u"/" + name;
     }
 
-    fs::path folder_;
+    const test_support::PrivateFolder folder_;
 };
 
 TEST_F(OrdinaryFile, TellsFilesFromAnythingElseWhateverTheirNames)

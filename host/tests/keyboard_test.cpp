@@ -7,6 +7,7 @@
 #include "host/label.h"
 #include "host/services.h"
 #include "host/testing/widgets.h"
+#include "tests/support/focus.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -55,29 +56,12 @@ inline const host::Handlers<KeysForm> KeysForm::handlers = {
     {"Play_Click", &KeysForm::Play_Click},
 };
 
-std::unique_ptr<KeysForm> shownForm()
-{
-    auto form = host::start<KeysForm>();
-    host::testing::window(*form)->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(host::testing::window(*form)));
-    return form;
-}
-
-std::string focusName()
-{
-    const QWidget* focus = QApplication::focusWidget();
-    return focus ? focus->objectName().toStdString() : std::string("(none)");
-}
+using test_support::focusName;
 
 TEST(Keyboard, TabAndBacktabFollowTheTabIndexes)
 {
-    auto form = shownForm();
-    std::vector<std::string> forward{focusName()};
-    for (int i = 0; i < 3; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        forward.push_back(focusName());
-    }
-    EXPECT_EQ(forward, (std::vector<std::string>{"Next", "Back", "Play", "Next"}));
+    auto form = test_support::shownActiveForm<KeysForm>();
+    EXPECT_EQ(test_support::tabOrder(3), (std::vector<std::string>{"Next", "Back", "Play", "Next"}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(focusName(), "Play");
 }
@@ -102,7 +86,7 @@ TEST(Keyboard, KeysOnTheFocusedButton)
 {
     for (const KeyRow& row : keyRows) {
         SCOPED_TRACE(row.name);
-        auto form = shownForm();
+        auto form = test_support::shownActiveForm<KeysForm>();
         QWidget* back = host::testing::window(*form)->findChild<QWidget*>("Back");
         back->setFocus();
         QTest::keyClick(back, row.key, row.modifiers);
@@ -112,7 +96,7 @@ TEST(Keyboard, KeysOnTheFocusedButton)
 
 TEST(Keyboard, AccessibleNamesAreTheCaptions)
 {
-    auto form = shownForm();
+    auto form = test_support::shownActiveForm<KeysForm>();
     auto& next = form->control<host::CommandButton>("Next");
     auto& heading = form->control<host::Label>("Heading");
     next.setCaption(u"＋");

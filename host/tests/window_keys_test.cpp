@@ -3,6 +3,7 @@
 // close the window as its close button does, Unload and all. A message box
 // belongs to the form and opens over its middle.
 #include "host/testing/widgets.h"
+#include "tests/support/focus.h"
 #include "desk_form.h"
 
 #include "host/application.h"
@@ -18,29 +19,12 @@
 
 namespace {
 
-std::unique_ptr<DeskForm> shownForm()
-{
-    auto form = host::start<DeskForm>();
-    host::testing::window(*form)->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(host::testing::window(*form)));
-    return form;
-}
-
-std::string focusName()
-{
-    const QWidget* focus = QApplication::focusWidget();
-    return focus ? focus->objectName().toStdString() : std::string("(none)");
-}
+using test_support::focusName;
 
 TEST(WindowKeys, FocusStartsOnThePictureAndTabCyclesThroughTheTabOrder)
 {
-    auto form = shownForm();
-    std::vector<std::string> order{focusName()};
-    for (int i = 0; i < 3; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        order.push_back(focusName());
-    }
-    EXPECT_EQ(order, (std::vector<std::string>{"Picture1", "VScroll1", "HScroll1", "Picture1"}));
+    auto form = test_support::shownActiveForm<DeskForm>();
+    EXPECT_EQ(test_support::tabOrder(3), (std::vector<std::string>{"Picture1", "VScroll1", "HScroll1", "Picture1"}));
 }
 
 struct CloseRow {
@@ -59,7 +43,7 @@ TEST(WindowKeys, CtrlWAndCtrlQCloseThroughUnload)
 {
     for (const CloseRow& row : closeRows) {
         SCOPED_TRACE(row.name);
-        auto form = shownForm();
+        auto form = test_support::shownActiveForm<DeskForm>();
         form->cancelUnload = row.cancel;
         QTest::keyClick(QApplication::focusWidget(), row.key, Qt::ControlModifier);
         EXPECT_EQ(form->unloads, 1);
@@ -69,7 +53,7 @@ TEST(WindowKeys, CtrlWAndCtrlQCloseThroughUnload)
 
 TEST(WindowKeys, MessageBoxOpensOverItsForm)
 {
-    auto form = shownForm();
+    auto form = test_support::shownActiveForm<DeskForm>();
     host::testing::window(*form)->move(40, 30);
     QWidget* owner = nullptr;
     QPoint boxMiddle;

@@ -58,14 +58,14 @@ protected:
     // Plays the good tune again, as the next "再生" after the first.
     void playsAGoodTuneAfterwards()
     {
-        shown_.clear();
+        recorder_.clear();
         fs::remove_all(tune());
         fs::copy_file(goodTune(), tune());
         clickPlay();
         EXPECT_EQ(form_->playing, -1);
         EXPECT_TRUE(audible()) << "the good tune was not heard afterwards";
         clickStop();
-        EXPECT_EQ(shown_, std::vector<std::u16string>{});
+        EXPECT_EQ(recorder_.shown(), std::vector<std::u16string>{});
     }
 };
 
@@ -79,16 +79,16 @@ TEST_P(HostileFile, GivesItsBehaviourAndLeavesThePlayerUsable)
 
     switch (row.outcome) {
     case Outcome::Nothing:
-        EXPECT_EQ(shown_, std::vector<std::u16string>{});
+        EXPECT_EQ(recorder_.shown(), std::vector<std::u16string>{});
         EXPECT_EQ(form_->playing, 0);
         EXPECT_FALSE(fs::exists(wavFile()));
         break;
     case Outcome::Box:
-        EXPECT_EQ(shown_, (std::vector<std::u16string>{u"beep", row.box}));
+        EXPECT_EQ(recorder_.shown(), (std::vector<std::u16string>{u"beep", row.box}));
         EXPECT_EQ(form_->playing, 0);
         break;
     case Outcome::Plays:
-        EXPECT_EQ(shown_, std::vector<std::u16string>{});
+        EXPECT_EQ(recorder_.shown(), std::vector<std::u16string>{});
         EXPECT_EQ(form_->playing, -1);
         EXPECT_TRUE(audible());
         clickStop();
@@ -109,12 +109,12 @@ TEST_F(HostileFile, UnreadableFileIsReportedOrPlaysWhenReadableAnyway)
     clickPlay();
     if (readableAnyway) {
         std::printf("this process reads files without read permission: the tune must play\n");
-        EXPECT_EQ(shown_, std::vector<std::u16string>{});
+        EXPECT_EQ(recorder_.shown(), std::vector<std::u16string>{});
         EXPECT_EQ(form_->playing, -1);
         EXPECT_TRUE(audible());
         clickStop();
     } else {
-        EXPECT_EQ(shown_, (std::vector<std::u16string>{u"beep", unreadable}));
+        EXPECT_EQ(recorder_.shown(), (std::vector<std::u16string>{u"beep", unreadable}));
         EXPECT_EQ(form_->playing, 0);
     }
     playsAGoodTuneAfterwards();
@@ -131,7 +131,7 @@ TEST_F(HostileFile, FileReplacedWhilePlaying)
     clickStop();
     EXPECT_EQ(form_->playing, 0);
     clickPlay();
-    EXPECT_EQ(shown_, (std::vector<std::u16string>{u"beep", invalidMidi}));
+    EXPECT_EQ(recorder_.shown(), (std::vector<std::u16string>{u"beep", invalidMidi}));
     EXPECT_EQ(form_->playing, 0);
     playsAGoodTuneAfterwards();
 }
@@ -154,7 +154,7 @@ TEST_F(HostileFile, FileOnAFolderRemovedWhilePlaying)
     EXPECT_EQ(fs::file_size(wavFile()), stopped) << "sound still comes after 停止";
     clickPlay();
     EXPECT_EQ(form_->playing, 0);
-    EXPECT_EQ(shown_, std::vector<std::u16string>{});
+    EXPECT_EQ(recorder_.shown(), std::vector<std::u16string>{});
     playsAGoodTuneAfterwards();
 }
 

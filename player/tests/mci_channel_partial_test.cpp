@@ -3,7 +3,7 @@
 #include "player/mci_channel.h"
 
 #include "host/runtime_error.h"
-#include "host/testing/seams.h"
+#include "tests/support/shown_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,7 @@ namespace {
 
 TEST(MciChannelWithoutErrorTexts, FailsOnlyAtTheFirstFailedCommand)
 {
-    int beeps = 0;
-    host::testing::setBeepHook([&] { ++beeps; });
+    const test_support::ShownRecorder recorder;
     host::Text reply;
     EXPECT_EQ(player::mci_string(u"ok", reply), 0);
     EXPECT_EQ(reply, u"fine");
@@ -24,8 +23,7 @@ TEST(MciChannelWithoutErrorTexts, FailsOnlyAtTheFirstFailedCommand)
         EXPECT_EQ(error.number(), 453);
         EXPECT_NE(error.text().find(u"mciGetErrorStringA"), std::u16string::npos);
     }
-    EXPECT_EQ(beeps, 1);
-    host::testing::setBeepHook({});
+    EXPECT_EQ(recorder.beeps(), 1);
 }
 
 }  // namespace

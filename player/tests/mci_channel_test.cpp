@@ -2,12 +2,12 @@
 // folder, which write their sound to a WAV file (the file output).
 #include "player/mci_channel.h"
 
-#include "host/testing/seams.h"
+#include "tests/support/private_folder.h"
+#include "tests/support/shown_recorder.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -20,20 +20,14 @@ class MciChannel : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        root_ = fs::temp_directory_path() / ("mado-mci-channel-" + std::to_string(::getpid()));
-        fs::create_directories(root_ / "runtime");
-        fs::permissions(root_ / "runtime", fs::perms::owner_all);
-        ::setenv("XDG_RUNTIME_DIR", (root_ / "runtime").c_str(), 1);
+        root_.makeRuntimeFolder();
         ::setenv("MADO_AUDIO_DRIVER", "file", 1);
         ::setenv("MADO_AUDIO_FILE", (root_ / "out.wav").c_str(), 1);
-        host::testing::setBeepHook([this] { ++beeps_; });
     }
     void TearDown() override
     {
         host::Text ignored;
         mci_string(u"close all", ignored);
-        host::testing::setBeepHook({});
-        fs::remove_all(root_);
     }
 
     // The test tune as pio.mid in `folder` under this test's own folder.
@@ -44,8 +38,8 @@ protected:
         return (root_ / folder / "pio.mid").u16string();
     }
 
-    fs::path root_;
-    int beeps_ = 0;
+    const test_support::PrivateFolder root_;
+    test_support::ShownRecorder recorder_;
 };
 
 TEST_F(MciChannel, SuccessWithoutReplyEmptiesTheReplyText)
@@ -53,7 +47,7 @@ TEST_F(MciChannel, SuccessWithoutReplyEmptiesTheReplyText)
     host::Text reply = u"earlier";
     EXPECT_EQ(mci_string(u"open " + tuneIn("plain") + u" alias mcifile ", reply), 0);
     EXPECT_EQ(reply, u"");
-    EXPECT_EQ(beeps_, 0);
+    EXPECT_EQ(recorder_.beeps(), 0);
 }
 
 TEST_F(MciChannel, SuccessWithReplyGivesTheReply)
@@ -66,7 +60,7 @@ TEST_F(MciChannel, SuccessWithReplyGivesTheReply)
     EXPECT_EQ(mci_string(u"status mcifile mode", reply), 0);
     EXPECT_EQ(reply, u"playing");
     EXPECT_EQ(mci_string(u"close mcifile", reply), 0);
-    EXPECT_EQ(beeps_, 0);
+    EXPECT_EQ(recorder_.beeps(), 0);
 }
 
 TEST_F(MciChannel, FailuresBeepOnceEachAndGiveOnlyTheirOwnErrorText)
@@ -74,16 +68,16 @@ TEST_F(MciChannel, FailuresBeepOnceEachAndGiveOnlyTheirOwnErrorText)
     host::Text reply = u"earlier";
     EXPECT_EQ(mci_string(u"frobnicate mcifile", reply), 1);
     EXPECT_EQ(reply, u"知らないコマンドです。コマンドの綴りを確かめてください。");
-    EXPECT_EQ(beeps_, 1);
+    EXPECT_EQ(recorder_.beeps(), 1);
     EXPECT_EQ(mci_string(u"close mcifile", reply), 4);
     EXPECT_EQ(reply, u"その名前で開かれているデバイスはありません。");
-    EXPECT_EQ(beeps_, 2);
+    EXPECT_EQ(recorder_.beeps(), 2);
 }
 
 TEST_F(MciChannel, ShortNameOfAMissingPathIsEmpty)
 {
     EXPECT_EQ(get_ShortName((root_ / "missing" / "pio.mid").u16string()), u"");
-    EXPECT_EQ(beeps_, 0);
+    EXPECT_EQ(recorder_.beeps(), 0);
 }
 
 TEST_F(MciChannel, OpenWithoutAShortNameFails)
@@ -91,7 +85,7 @@ TEST_F(MciChannel, OpenWithoutAShortNameFails)
     host::Text reply;
     EXPECT_NE(mci_string(u"open " + get_ShortName((root_ / "missing.mid").u16string()) + u" alias mcifile ", reply),
               0);
-    EXPECT_EQ(beeps_, 1);
+    EXPECT_EQ(recorder_.beeps(), 1);
     EXPECT_NE(reply, u"");
 }
 
@@ -128,7 +122,7 @@ TEST_F(MciChannel, NoFolderNameChangesWhatOpenDoes)
         EXPECT_EQ(reply, u"1000") << folder;
         EXPECT_EQ(mci_string(u"close mcifile", reply), 0) << folder;
     }
-    EXPECT_EQ(beeps_, 0);
+    EXPECT_EQ(recorder_.beeps(), 0);
 }
 
 }  // namespace

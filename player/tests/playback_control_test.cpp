@@ -6,8 +6,8 @@
 #include "host/application.h"
 #include "host/loader/resolve.h"
 #include "host/services.h"
-#include "host/testing/seams.h"
 #include "host/testing/widgets.h"
+#include "tests/support/shown_recorder.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -68,12 +68,6 @@ protected:
     {
         tune_ = fs::path(host::programDirectory()) / "pio.mid";
         setFile(File::Absent);
-        host::testing::setBeepHook([this] { shown_.push_back(u"beep"); });
-        host::testing::setMessageBoxHook([this](const std::u16string& text, int16_t style, const std::u16string&) {
-            shown_.push_back(u"box " + std::u16string(1, char16_t(u'0' + style / 10)) +
-                             char16_t(u'0' + style % 10) + u": " + text);
-            return int16_t(1);
-        });
         failOpen(false);
         form_ = host::start<Form1>();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(host::testing::window(*form_)));
@@ -81,8 +75,6 @@ protected:
     void TearDown() override
     {
         setFile(File::Absent);
-        host::testing::setBeepHook({});
-        host::testing::setMessageBoxHook({});
         takeCommands();
     }
 
@@ -121,7 +113,7 @@ protected:
     }
 
     fs::path tune_;
-    std::vector<std::u16string> shown_;
+    test_support::ShownRecorder recorder_;
     std::unique_ptr<Form1> form_;
 };
 
@@ -140,7 +132,7 @@ TEST_P(PlaybackControl, SendsShowsAndMovesAsTheTableSays)
     raise(row.event);
 
     EXPECT_EQ(takeCommands(), row.commands);
-    EXPECT_EQ(shown_, row.shown);
+    EXPECT_EQ(recorder_.shown(), row.shown);
     EXPECT_EQ(form_->playing, row.to == State::Open ? -1 : 0);
 }
 

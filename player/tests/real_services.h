@@ -6,6 +6,8 @@
 // message boxes are recorded in the order they come.
 
 #include "player/form1.h"
+#include "tests/support/private_folder.h"
+#include "tests/support/shown_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +15,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace player_test {
 
@@ -31,24 +32,17 @@ protected:
 
     // The WAV file the service writes, its folder private to this test.
     std::filesystem::path wavFile() const { return folder_ / "sound" / "out.wav"; }
-    std::filesystem::path folder() const { return folder_; }
+    std::filesystem::path folder() const { return folder_.path(); }
 
     // Whether the WAV file holds a non-zero sample within `within`.
     bool audible(std::chrono::milliseconds within = std::chrono::milliseconds(3000)) const;
 
+    test_support::ShownRecorder recorder_;  // "beep", and "box 16: <text>"
     std::unique_ptr<Form1> form_;
-    std::vector<std::u16string> shown_;  // "beep", and "box 16: <text>"
 
 private:
-    std::filesystem::path folder_;
+    test_support::PrivateFolder folder_;
 };
-
-// Counts of this process: the threads and the open file descriptors in
-// /proc/self, and the resident set in kilobytes.
-int threadCount();
-std::string threadNames();  // each thread's name, for a message
-int descriptorCount();
-long residentKilobytes();
 
 // Writes `bytes` as the whole of `file`.
 void writeFile(const std::filesystem::path& file, const std::string& bytes);

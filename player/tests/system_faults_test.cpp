@@ -3,10 +3,10 @@
 // loaded. No crash; after "停止" the next "再生" plays or shows the problem.
 #include "real_services.h"
 
-#include <sys/resource.h>
+#include "tests/support/file_size_limit.h"
+
 #include <sys/stat.h>
 
-#include <csignal>
 #include <fstream>
 #include <functional>
 #include <ostream>
@@ -38,9 +38,9 @@ protected:
     }
     void plays()
     {
-        shown_.clear();
+        recorder_.clear();
         clickPlay();
-        EXPECT_EQ(shown_, std::vector<std::u16string>{});
+        EXPECT_EQ(recorder_.shown(), std::vector<std::u16string>{});
         EXPECT_EQ(form_->playing, -1);
         EXPECT_TRUE(audible());
         clickStop();
@@ -57,7 +57,7 @@ TEST_F(SystemFault, AudioFolderRemovedWhilePlaying)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     stopsTheSound();
     clickPlay();
-    EXPECT_EQ(shown_, (std::vector<std::u16string>{u"beep", noAudioOutput}));
+    EXPECT_EQ(recorder_.shown(), (std::vector<std::u16string>{u"beep", noAudioOutput}));
     EXPECT_EQ(form_->playing, 0);
     fs::create_directories(wavFile().parent_path());
     plays();
@@ -69,20 +69,13 @@ TEST_F(SystemFault, AudioFolderRemovedWhilePlaying)
 TEST_F(SystemFault, DiskFullWhilePlaying)
 {
     constexpr rlim_t limit = 64 * 1024;
-    rlimit before{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = before;
-    limited.rlim_cur = limit;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const test_support::FileSizeLimit full(limit);
     clickPlay();
     ASSERT_TRUE(audible());
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
     EXPECT_LE(fs::file_size(wavFile()), limit);
     stopsTheSound();
     plays();
-    ::setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, SIG_DFL);
 }
 
 // A device as the output, here one that takes no byte at all: refused, as
@@ -91,7 +84,7 @@ TEST_F(SystemFault, AudioOutputOnAFullDevice)
 {
     ::setenv("MADO_AUDIO_FILE", "/dev/full", 1);
     clickPlay();
-    EXPECT_EQ(shown_, (std::vector<std::u16string>{u"beep", audioFileRefused}));
+    EXPECT_EQ(recorder_.shown(), (std::vector<std::u16string>{u"beep", audioFileRefused}));
     EXPECT_EQ(form_->playing, 0);
     stopsTheSound();
     ::setenv("MADO_AUDIO_FILE", wavFile().c_str(), 1);
@@ -158,7 +151,7 @@ TEST_P(BadSoundfont, GivesItsOwnErrorTextAndAGoodOneThenPlays)
     GetParam().put(soundfont);
     ::setenv("MADO_SOUNDFONT", soundfont.c_str(), 1);
     clickPlay();
-    EXPECT_EQ(shown_, (std::vector<std::u16string>{u"beep", GetParam().text}));
+    EXPECT_EQ(recorder_.shown(), (std::vector<std::u16string>{u"beep", GetParam().text}));
     EXPECT_EQ(form_->playing, 0);
     ::unsetenv("MADO_SOUNDFONT");
     plays();

@@ -1,6 +1,8 @@
 // The program's own folder, as the lookup by name finds it: a program is
 // copied into folders of awkward names, beside a folder that a faulty lookup
 // would take for its own and that holds an impostor library.
+#include "tests/support/private_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <iconv.h>
@@ -23,14 +25,6 @@ namespace fs = std::filesystem;
 
 class ProgramFolder : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        root_ = fs::temp_directory_path() / ("mado-loader-" + std::to_string(::getpid()));
-        fs::create_directories(root_);
-        root_ = fs::canonical(root_);
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
     // `folder` as an installation: the program in it, `library` as the
     // probe in its library folder beside the runtime it links.
     static fs::path install(const fs::path& folder, const char* library)
@@ -78,7 +72,7 @@ protected:
         return output;
     }
 
-    fs::path root_;
+    const test_support::PrivateFolder root_;
 };
 
 TEST_F(ProgramFolder, LoaderWordsInTheFolderNameAreJustCharacters)
@@ -100,8 +94,7 @@ TEST_F(ProgramFolder, LoaderWordsInTheFolderNameAreJustCharacters)
         fs::create_directories(sibling);
         fs::copy_file(MADO_TEST_IMPOSTOR, sibling / "libloader_probe.so", fs::copy_options::overwrite_existing);
         EXPECT_EQ(run(program), "42\n") << row.folder;
-        fs::remove_all(root_);
-        fs::create_directories(root_);
+        root_.empty();
     }
 }
 

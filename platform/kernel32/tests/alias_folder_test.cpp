@@ -2,6 +2,7 @@
 // size over a process's life.
 #include "platform/kernel32/alias_folder.h"
 #include "platform/kernel32/short_path.h"
+#include "tests/support/private_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +22,7 @@ namespace fs = std::filesystem;
 
 class AliasFolder : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        root_ = fs::temp_directory_path() / ("mado-aliases-" + std::to_string(::getpid()));
-        fs::create_directories(runtime());
-        fs::permissions(runtime(), fs::perms::owner_all);
-        ::setenv("XDG_RUNTIME_DIR", runtime().c_str(), 1);
-    }
-    void TearDown() override { fs::remove_all(root_); }
+    void SetUp() override { root_.makeRuntimeFolder(); }
 
     fs::path runtime() const { return root_ / "runtime"; }
     fs::path usual() const { return runtime() / "mado" / "short"; }
@@ -41,7 +35,7 @@ protected:
         return path;
     }
 
-    fs::path root_;
+    const test_support::PrivateFolder root_;
 };
 
 std::string shortPath(const fs::path& path)
@@ -129,9 +123,8 @@ TEST_F(AliasFolder, AFolderNotPrivatelyOursIsNeitherUsedNorWrittenIn)
         struct stat info {};
         ASSERT_EQ(::lstat(fs::path(alias).parent_path().c_str(), &info), 0) << alias;
         EXPECT_TRUE(S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 0777) == 0700) << alias;
-        fs::remove_all(root_);
-        fs::create_directories(runtime());
-        fs::permissions(runtime(), fs::perms::owner_all);
+        root_.empty();
+        root_.makeRuntimeFolder();
     }
 }
 

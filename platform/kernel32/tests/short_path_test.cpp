@@ -1,4 +1,5 @@
 #include "platform/kernel32/short_path.h"
+#include "tests/support/private_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,7 @@ namespace fs = std::filesystem;
 // A private folder for the files, and XDG_RUNTIME_DIR for the aliases.
 class ShortPath : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        root_ = fs::temp_directory_path() / ("mado-kernel32-" + std::to_string(::getpid()));
-        fs::create_directories(root_ / "runtime");
-        fs::permissions(root_ / "runtime", fs::perms::owner_all);
-        ::setenv("XDG_RUNTIME_DIR", (root_ / "runtime").c_str(), 1);
-    }
-    void TearDown() override { fs::remove_all(root_); }
+    void SetUp() override { root_.makeRuntimeFolder(); }
 
     fs::path file(const std::string& folder, const std::string& name = "pio.mid")
     {
@@ -34,7 +28,7 @@ protected:
         return path;
     }
 
-    fs::path root_;
+    const test_support::PrivateFolder root_;
 };
 
 std::string shortPath(const fs::path& path, uint32_t length = 256)
@@ -64,7 +58,7 @@ TEST_F(ShortPath, RelativePathBecomesAbsolute)
 {
     const fs::path path = file("relative");
     const fs::path saved = fs::current_path();
-    fs::current_path(root_);
+    fs::current_path(root_.path());
     EXPECT_EQ(shortPath("relative/pio.mid"), path.string());
     fs::current_path(saved);
 }

@@ -3,24 +3,13 @@
 // lengths the file declares.
 #include "service_fixture.h"
 
+#include "tests/support/proc_self.h"
+
 #include <chrono>
-#include <fstream>
 
 namespace {
 
 constexpr int32_t invalidMidiFile = 7;
-
-// The peak of the process's virtual memory, in kiB: an allocation counts
-// here even when its pages are never touched.
-long virtualPeakKiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmPeak:", 0) == 0)
-            return std::stol(line.substr(7));
-    return -1;
-}
 
 class BadMidiFiles : public winmm_test::ServiceTest {};
 
@@ -30,7 +19,7 @@ TEST_F(BadMidiFiles, AreRefusedAtOpenPromptlyWithinBoundedMemory)
     ASSERT_EQ(winmm_test::send("open " + winmm_test::midiFile("good/tune_1000ms.mid").string() + " alias a").code, 0);
     ASSERT_EQ(winmm_test::send("close a").code, 0);
 
-    const long peakBefore = virtualPeakKiB();
+    const long peakBefore = test_support::virtualPeakKb();
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(winmm_test::midiFile("bad"))) {
         ++files;
@@ -45,7 +34,7 @@ TEST_F(BadMidiFiles, AreRefusedAtOpenPromptlyWithinBoundedMemory)
     EXPECT_GE(files, 30);
     // The largest file is just over 2 MiB and is refused unread; the rest
     // are small. 64 MiB is room for the allocator, not for a declared length.
-    EXPECT_LT(virtualPeakKiB() - peakBefore, 64 * 1024);
+    EXPECT_LT(test_support::virtualPeakKb() - peakBefore, 64 * 1024);
 }
 
 }  // namespace

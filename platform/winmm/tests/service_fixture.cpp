@@ -8,8 +8,6 @@
 #include <cstdlib>
 #include <sstream>
 
-#include <unistd.h>
-
 namespace winmm_test {
 
 std::filesystem::path midiFile(const std::string& relative)
@@ -26,10 +24,6 @@ Sent send(const std::string& command)
 
 void ServiceTest::SetUp()
 {
-    // One folder per process; a parameterised test's names hold slashes.
-    folder_ = std::filesystem::temp_directory_path() / ("mado-winmm-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
     ::setenv("MADO_AUDIO_DRIVER", "file", 1);
     ::setenv("MADO_AUDIO_FILE", wavFile().c_str(), 1);
 }
@@ -37,7 +31,6 @@ void ServiceTest::SetUp()
 void ServiceTest::TearDown()
 {
     send("close all");
-    std::filesystem::remove_all(folder_);
 }
 
 double wavSeconds(const std::filesystem::path& file)

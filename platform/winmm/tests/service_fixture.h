@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/private_folder.h"
+
 namespace winmm_test {
 
 // The generated tunes (midi_files.py): good/<name> and bad/<name>.
@@ -30,11 +32,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    std::filesystem::path folder() const { return folder_; }
+    std::filesystem::path folder() const { return folder_.path(); }
     std::filesystem::path wavFile() const { return folder_ / "out.wav"; }
 
 private:
-    std::filesystem::path folder_;
+    test_support::PrivateFolder folder_;
 };
 
 // The sound data of a WAV file written by the service, in seconds, from

@@ -1,15 +1,14 @@
 // Sound that is really produced: the service writes it through the file
 // output, in real time, and sox measures it.
 #include "service_fixture.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/wav_file.h"
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -160,20 +159,16 @@ TEST_F(Sound, OnAFullDiskTheHeaderClaimsOnlyWhatWasWritten)
     // A file size limit stands in for the full disk: writes past it fail.
     // Limits that fall inside the header, on a block's edge and inside one.
     for (const rlim_t limit : {rlim_t{20}, rlim_t{44 + 4 * 2048}, rlim_t{44 + 4 * 2048 + 1001}}) {
-        rlimit before{};
-        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = before;
-        limited.rlim_cur = limit;
-        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-        const int32_t opened = send(openCommand("good/tune_1000ms.mid")).code;
-        if (opened == 0) {
-            send("play tune");
-            std::this_thread::sleep_for(300ms);
-            send("close tune");
+        int32_t opened = 0;
+        {
+            const test_support::FileSizeLimit full(limit);
+            opened = send(openCommand("good/tune_1000ms.mid")).code;
+            if (opened == 0) {
+                send("play tune");
+                std::this_thread::sleep_for(300ms);
+                send("close tune");
+            }
         }
-        ::setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, SIG_DFL);
         const uintmax_t size = std::filesystem::file_size(wavFile());
         if (limit < 44) {
             EXPECT_NE(opened, 0);
