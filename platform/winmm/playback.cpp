@@ -181,7 +181,7 @@ uint64_t Playback::positionMs() const
 uint64_t Playback::lengthMs() const { return tune_.lengthMicros / 1000; }
 
 template <class Write>
-size_t Playback::renderSounding(size_t frames, Write write)
+size_t Playback::renderSounding(size_t frames, bool endsAtEnd, Write write)
 {
     const auto due = [this] { return next_ < tune_.events.size() && frameAt(tune_.events[next_].micros) <= position_; };
     size_t done = 0;
@@ -200,6 +200,8 @@ size_t Playback::renderSounding(size_t frames, Write write)
         }
         if (position_ >= end_) {
             endPlay();
+            if (endsAtEnd && done > 0)
+                return done;
             break;
         }
         uint64_t until = end_;
@@ -236,7 +238,7 @@ size_t Playback::awaitAndRender(int16_t* interleaved, size_t frames)
         if (released_)
             return 0;
         // Nothing is rendered only when a command came first: it goes ahead.
-        if (const size_t done = renderSounding(frames, write))
+        if (const size_t done = renderSounding(frames, true, write))
             return done;
     }
 }
@@ -244,7 +246,7 @@ size_t Playback::awaitAndRender(int16_t* interleaved, size_t frames)
 void Playback::render(float* left, float* right, size_t frames)
 {
     std::lock_guard lock(mutex_);
-    const size_t done = renderSounding(frames, [&](size_t offset, size_t count) {
+    const size_t done = renderSounding(frames, false, [&](size_t offset, size_t count) {
         fluid_synth_write_float(synth_, static_cast<int>(count), left + offset, 0, 1, right + offset, 0, 1);
         return std::max(peakOf(left + offset, count, 1.0f), peakOf(right + offset, count, 1.0f));
     });

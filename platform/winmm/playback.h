@@ -92,9 +92,10 @@ private:
     void endPlay();
     // Renders while the tune plays or dies away, at most `frames` frames;
     // returns how many. `write(offset, count)` renders the sound and returns
-    // its peak level, from 0 to 1.
+    // its peak level, from 0 to 1. With `endsAtEnd` the frames rendered stop
+    // where the tune ends, so that a long block holds nothing past it.
     template <class Write>
-    size_t renderSounding(size_t frames, Write write);
+    size_t renderSounding(size_t frames, bool endsAtEnd, Write write);
 
     const Tune tune_;
     fluid_synth_t* const synth_;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <set>
 #include <vector>
 
 namespace winmm {
@@ -21,6 +22,16 @@ struct OpenFile {
             ::close(fd);
     }
 };
+
+// The program numbers the tune's program changes name, on any channel.
+std::set<int> programsOf(const Tune& tune)
+{
+    std::set<int> programs;
+    for (const MidiEvent& event : tune.events)
+        if ((event.status & 0xF0) == 0xC0)
+            programs.insert(event.data1);
+    return programs;
+}
 
 }  // namespace
 
@@ -59,7 +70,7 @@ SequencerDevice::SequencerDevice(const std::string& file, const ServiceSettings&
 }
 
 SequencerDevice::SequencerDevice(Tune tune, const ServiceSettings& settings)
-    : synthesizer_(settings.soundfonts),
+    : synthesizer_(settings.soundfonts, programsOf(tune)),
       playback_(std::move(tune), synthesizer_.synth(), Synthesizer::sampleRate),
       output_(openAudioOutput(settings, synthesizer_, playback_))
 {

@@ -25,7 +25,7 @@ void holdInstrumentPatchLibrary()
 
 }  // namespace
 
-Synthesizer::Synthesizer(const std::vector<std::string>& soundfonts)
+Synthesizer::Synthesizer(const std::vector<std::string>& soundfonts, const std::set<int>& programs)
 {
     silenceSoundLibraries();
     holdInstrumentPatchLibrary();
@@ -42,6 +42,7 @@ Synthesizer::Synthesizer(const std::vector<std::string>& soundfonts)
         delete_fluid_settings(settings_);
         throw Failure{Error::outOfMemory};
     }
+    addSubsetLoader(synth_, settings_);
     // The loader would start a team of spinning threads, one per processor,
     // that costs more to start than the reading it shares.
     const int threads = omp_get_max_threads();
@@ -49,7 +50,7 @@ Synthesizer::Synthesizer(const std::vector<std::string>& soundfonts)
     Error failure = Error::noSoundfont;
     for (const std::string& soundfont : soundfonts) {
         const SoundfontCheck check = checkSoundfont(soundfont);
-        if (check == SoundfontCheck::sound && fluid_synth_sfload(synth_, soundfont.c_str(), 1) != FLUID_FAILED) {
+        if (check == SoundfontCheck::sound && load(soundfont, programs)) {
             omp_set_num_threads(threads);
             // Reading the soundfont leaves about 1.4 MB of freed memory
             // that the allocator would keep for the life of the process.
@@ -63,6 +64,18 @@ Synthesizer::Synthesizer(const std::vector<std::string>& soundfonts)
     delete_fluid_synth(synth_);
     delete_fluid_settings(settings_);
     throw Failure{failure};
+}
+
+bool Synthesizer::load(const std::string& soundfont, const std::set<int>& programs)
+{
+    if (std::optional<SoundfontSubset> cut = subsetSoundfont(soundfont, programs)) {
+        auto served = std::make_unique<ServedSubset>(std::move(*cut));
+        if (fluid_synth_sfload(synth_, served->name().c_str(), 1) != FLUID_FAILED) {
+            subset_ = std::move(served);
+            return true;
+        }
+    }
+    return fluid_synth_sfload(synth_, soundfont.c_str(), 1) != FLUID_FAILED;
 }
 
 Synthesizer::~Synthesizer()

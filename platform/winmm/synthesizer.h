@@ -2,8 +2,12 @@
 // A FluidSynth synthesizer with a General MIDI soundfont loaded, and the
 // settings it was made with (an audio driver is made from the same ones).
 
+#include "subset_loader.h"
+
 #include <fluidsynth.h>
 
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,8 +20,10 @@ public:
     // Loads the first of `soundfonts` that is an ordinary file, passes
     // checkSoundfont and loads. When none does, throws
     // Failure{Error::invalidSoundfont} if one was refused by the check,
-    // Failure{Error::noSoundfont} otherwise.
-    explicit Synthesizer(const std::vector<std::string>& soundfonts);
+    // Failure{Error::noSoundfont} otherwise. Only the presets of `programs`
+    // (see soundfont_subset.h) are loaded, unless the soundfont cannot be
+    // cut.
+    Synthesizer(const std::vector<std::string>& soundfonts, const std::set<int>& programs);
     Synthesizer(const Synthesizer&) = delete;
     Synthesizer& operator=(const Synthesizer&) = delete;
     ~Synthesizer();
@@ -26,6 +32,10 @@ public:
     fluid_settings_t* settings() const { return settings_; }
 
 private:
+    // Whether `soundfont` loaded, cut to `programs` where it can be.
+    bool load(const std::string& soundfont, const std::set<int>& programs);
+
+    std::unique_ptr<ServedSubset> subset_;  // read by the synthesizer until it goes
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
 };

@@ -1,5 +1,6 @@
 // Sound that is really produced: the service writes it through the file
 // output, in real time, and sox measures it.
+#include "platform/winmm/wav_file_output.h"
 #include "service_fixture.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/wav_file.h"
@@ -203,9 +204,9 @@ TEST_F(Sound, PlayReturnsAtOnceAndTheSoundIsWrittenInRealTime)
     std::this_thread::sleep_until(start + 600ms);
     const double written = winmm_test::wavSeconds(wavFile());
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    // No faster than the clock (one block of 512 frames ahead at most), and
-    // not far behind it.
-    EXPECT_LE(written, elapsed + 512 / 44100.0);
+    // No faster than the clock (one block ahead at most), and not far
+    // behind it.
+    EXPECT_LE(written, elapsed + winmm::WavFileOutput::blockFrames / 44100.0);
     EXPECT_GT(written, 0.3);
     EXPECT_EQ(send("status tune mode").reply, "playing");
 }

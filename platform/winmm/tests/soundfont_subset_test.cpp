@@ -1,0 +1,69 @@
+// The cut soundfont against the whole one, both loaded by FluidSynth.
+#include "platform/winmm/soundfont_subset.h"
+#include "platform/winmm/subset_loader.h"
+
+#include <fluidsynth.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+
+namespace {
+
+constexpr const char* soundfont = "/usr/share/sounds/sf2/default-GM.sf2";
+
+using Presets = std::map<std::pair<int, int>, std::string>;  // (bank, program) to name
+
+// The presets FluidSynth finds in `name`, loaded into a synthesizer of its own.
+Presets presetsOf(const std::string& name)
+{
+    fluid_settings_t* settings = new_fluid_settings();
+    fluid_synth_t* synth = new_fluid_synth(settings);
+    winmm::addSubsetLoader(synth, settings);
+    Presets presets;
+    const int id = fluid_synth_sfload(synth, name.c_str(), 0);
+    if (fluid_sfont_t* font = id == FLUID_FAILED ? nullptr : fluid_synth_get_sfont_by_id(synth, id)) {
+        fluid_sfont_iteration_start(font);
+        while (fluid_preset_t* preset = fluid_sfont_iteration_next(font))
+            presets[{fluid_preset_get_banknum(preset), fluid_preset_get_num(preset)}] = fluid_preset_get_name(preset);
+    }
+    delete_fluid_synth(synth);
+    delete_fluid_settings(settings);
+    return presets;
+}
+
+struct Cut {
+    const char* name;
+    std::set<int> programs;
+};
+
+void PrintTo(const Cut& row, std::ostream* out) { *out << row.name; }
+
+class SoundfontSubset : public ::testing::TestWithParam<Cut> {};
+
+TEST_P(SoundfontSubset, KeepsExactlyThePresetsOfItsProgramsAndProgramZero)
+{
+    const Presets whole = presetsOf(soundfont);
+    ASSERT_GT(whole.size(), 128u);
+    const std::optional<winmm::SoundfontSubset> cut = winmm::subsetSoundfont(soundfont, GetParam().programs);
+    ASSERT_TRUE(cut);
+    const winmm::ServedSubset served(*cut);
+    Presets expected;
+    for (const auto& [key, name] : whole)
+        if (key.second == 0 || GetParam().programs.contains(key.second))
+            expected[key] = name;
+    EXPECT_EQ(presetsOf(served.name()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SoundfontSubset,
+                         ::testing::Values(Cut{"NoProgramChange", {}}, Cut{"PianoAndBass", {0, 33}},
+                                           Cut{"DrumKitsToo", {25, 40, 48, 127}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SoundfontSubsetOfNoSoundfont, IsNothing)
+{
+    EXPECT_FALSE(winmm::subsetSoundfont("/nonexistent.sf2", {0}));
+    EXPECT_FALSE(winmm::subsetSoundfont("/etc/hostname", {0}));
+}
+
+}  // namespace
