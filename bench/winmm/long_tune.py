@@ -12,22 +12,16 @@ MINUTES defaults to 30; the service's run takes that long on the clock.
 """
 import os
 import resource
-import struct
 import subprocess
 import sys
 import tempfile
 import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "player"))
+from midi_writer import header, quantity, track  # noqa: E402
 
 SOUNDFONT = "/usr/share/sounds/sf2/default-GM.sf2"
-
-
-def variable_length(value):
-    out = [value & 0x7F]
-    value >>= 7
-    while value:
-        out.insert(0, 0x80 | (value & 0x7F))
-        value >>= 7
-    return bytes(out)
 
 
 def tune(minutes):
@@ -35,17 +29,16 @@ def tune(minutes):
     minute (480 ticks a beat), a chord change every bar."""
     events = bytearray()
     for channel, program in enumerate((0, 33, 48, 73)):
-        events += variable_length(0) + bytes([0xC0 | channel, program])
+        events += quantity(0) + bytes([0xC0 | channel, program])
     eighths = minutes * 60 * 4
     for i in range(eighths):
         root = 48 + (i // 8 % 4) * 5
         notes = [(0, root + 12 + (i * 7) % 12), (1, root - 12), (2, root + 4), (3, root + 19 + i % 3)]
         for channel, note in notes:
-            events += variable_length(0) + bytes([0x90 | channel, note, 80])
+            events += quantity(0) + bytes([0x90 | channel, note, 80])
         for k, (channel, note) in enumerate(notes):
-            events += variable_length(240 if k == 0 else 0) + bytes([0x80 | channel, note, 0])
-    events += variable_length(0) + b"\xFF\x2F\x00"
-    return b"MThd" + struct.pack(">IHHH", 6, 0, 1, 480) + b"MTrk" + struct.pack(">I", len(events)) + events
+            events += quantity(240 if k == 0 else 0) + bytes([0x80 | channel, note, 0])
+    return header(0, 1, 480) + track(bytes(events))
 
 
 def status_kib(pid, field):
