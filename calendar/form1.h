@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // カレンダー: one month in a small window. A heading with the year and month
 // between a step-back and a step-forward button, and under it a grid of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // scrollpane's one form: a 10000 x 10000 twip canvas in a resizable window,
 // moved by two scroll bars and by dragging it with the left mouse button.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The four programs, each described once. The build, ./run (through the
 # generated programs.tsv), the end-to-end tests and the packaging all read
 # who a program is from here:

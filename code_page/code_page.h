@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The system's ANSI code page: the character set that functions of the ANSI
 // family (their names end in "A") take and give their text in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "device_context.h"
 
 #include <unordered_map>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Drawing contexts: the handles (`hdc`) that name images, so that a drawing
 // service outside the runtime can write into an image it knows only by its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replays a fuzz target over a corpus: every file named on the command line,
 // and every file inside every folder named there. Exits non-zero when a
 // folder is empty or a file cannot be read, so a lost corpus is noticed.

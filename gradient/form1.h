@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // shadebar: a band across the window, filled once at start-up with a
 // horizontal gradient from light violet at the left to green at the right,

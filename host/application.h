@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Starting a program: the host creates the program's one form, binds its
 // handlers by name, raises Load, shows the window and delivers events until

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The members every control shares: its name, its outer box in the
 // container's scale units, visibility and stacking.

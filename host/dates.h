@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Dates of the proleptic Gregorian calendar, years -32767 to 32767 (year 0
 // is the year before 1). Building a date outside that range is a run-time

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "default_font.h"
 
 namespace host {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "device_context_registry.h"
 
 #include "internal/access.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The runtime's side of drawing contexts: picture boxes register their
 // persistent images in the process's table (device_context/device_context.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Work that waits until a window is first on the screen: each task given
 // here runs once, on the GUI thread, soon after the first form's first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "run_handler.h"
 
 #include "runtime_error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The net around each handler: a run-time error that escapes the handling
 // of one event is unhandled. The host shows it in a modal message box

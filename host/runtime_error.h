@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A run-time error of the form host: a number and a Japanese text.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scroll_bar.h"
 
 #include "internal/access.h"

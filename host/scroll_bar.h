@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Horizontal and vertical scroll bars with 16-bit values.
 //

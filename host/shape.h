@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A rectangular outline drawn above its container. Mouse presses pass
 // through it to the container.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Text is Unicode (UTF-16) throughout the host's contract. These are the
 // text operations programs use, with positions counted from 1.

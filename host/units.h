@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Twips are the unit of every layout: 1/1440 inch, 15 to a logical pixel
 // (96 logical dots per inch). Qt's device-pixel ratio takes logical pixels

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Read by cpack when it packs: sets CPACK_DEBIAN_PACKAGE_DEPENDS to the
 # libraries MADO_BINARIES need, as dpkg-shlibdeps finds them, followed by
 # MADO_EXTRA_DEPENDS.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian package mado, built by CPack from the install rules:
 #   cpack --config <build>/CPackConfig.cmake -G DEB   (scripts/build-deb does it all)
 # The maintainer named in the package and its changelog. The default is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ansi_buffer.h"
 
 #include "code_page/code_page.h"

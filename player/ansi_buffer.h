@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A text buffer that a function of the ANSI family writes into: a fixed
 // number of characters of the program's Unicode text, handed over as its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // 音楽: a two-button player. "再生" plays pio.mid from the program's own
 // folder through the media control under the alias "mcifile", "停止" stops

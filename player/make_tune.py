@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes pio.mid, the player's own tune: a short piano piece in C major
 pentatonic over a walking bass, 64 beats at 120 beats a minute (32 seconds).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "mci_channel.h"
 
 #include "ansi_buffer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The player's channel to the system's media control: command strings sent
 // and their replies read, and the short form of a path for an "open"

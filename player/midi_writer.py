@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Writes the parts of a Standard MIDI File: the player's tune and the
 media service's test files are all made with these.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Steps of driving a real program on a display, shared by the end-to-end
 # tests and the screenshots: start it on the display that
 # scripts/with-display provides, find its window, drive it with xdotool and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The least a Qt Widgets program does to show a window of the calendar's
 // size with a line of text.
 #include <QApplication>

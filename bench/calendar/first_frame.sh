@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Time from exec to the first shown window, and peak memory, of カレンダー
 # beside a bare Qt window, on a private X display. Run from the repository:
 #   bench/calendar/first_frame.sh [build-dir] [runs]

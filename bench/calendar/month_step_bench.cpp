@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cost of one month step: ChangeMonth reading the heading back,
 // drawing the new month into the persistent image and moving the marker;
 // with argument 1 also the repaint of what changed, as the window shows it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // scrollpane's costs per event, on Qt's offscreen platform: one move of a
 // drag (the move handler, the bars' nested Change, the canvas moved and
 // repainted) and one resize of the window (the arrangement of both bars and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GradientFill against QPainter filling the same rectangle of an image of
 // the same format with a QLinearGradient, over bands of several sizes (the
 // argument rows: width, height). Both are timed by the clock on the wall,

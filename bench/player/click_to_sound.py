@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Times 音楽 from a click on "再生" to its first audio frame, and reads its
 memory while it plays. The sound goes to a WAV file (the media service's
 file output); the first frame is the file growing past its header.

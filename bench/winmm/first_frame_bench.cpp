@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Time from "open" and "play" of a tune to the first audio frame written,
 // with the default soundfont, through the file output (the WAV header's
 // data size shows the first block the moment it is written).

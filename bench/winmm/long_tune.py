@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """A long generated tune played through the media service's file output
 (paced to real time, as a sound card takes it) beside FluidSynth's own
 command-line player rendering the same file with the same soundfont

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opens and plays the tune named on the command line through the media
 // service, waits the given number of seconds and closes it: the process that
 // bench/winmm/long_tune.py watches.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Time that "stop" takes while a hostile tune plays (the dense moments at
 // its start), through the file output: for each tune of the hostile corpus
 // and each moment after "play", min, median and max over the repetitions.

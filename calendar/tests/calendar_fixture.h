@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The calendar form shown on the offscreen platform, and ways to read what
 // it shows: the ink in a place of Picture1 and the marker's box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // 100 000 month steps, forwards and back, with memory flat (tests/support/long_run.h).
 #include "calendar_fixture.h"
 

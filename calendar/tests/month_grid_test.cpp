@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calendar_fixture.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The canvas as the form loads it, and the bars' places, ranges and steps
 // after a resize.
 #include "scrollpane_fixture.h"

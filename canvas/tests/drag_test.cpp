@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dragging the canvas: a left press grabs a point, moves bring it back
 // under the pointer through the bars' values, a release or a resize ends it.
 #include "scrollpane_fixture.h"

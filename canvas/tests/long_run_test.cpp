@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // 100 000 handler calls: drags across the canvas, and every hundredth call a
 // resize of the window, with memory flat (tests/support/long_run.h).
 #include "scrollpane_fixture.h"

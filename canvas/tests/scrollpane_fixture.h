@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's form, opened as the program opens it, in a window with a
 // frame 120 twips wider than its client area (8 pixels, as a window manager

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Run with LC_ALL=C (see CMakeLists.txt): the C locale's code page is UTF-8.
 #include "code_page/code_page.h"
 

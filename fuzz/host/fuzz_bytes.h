@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reads a fuzz input as a stream of small decisions. Past the end every read
 // gives zero, so any input, even an empty one, decodes to something.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The layout-table builder on any table: rows of any class, names, numbers
 // (NaN, infinities, huge, negative), captions, tab indexes, containers,
 // colours and event rows naming any handler. A table the host cannot build

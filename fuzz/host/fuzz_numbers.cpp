@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's number rules on any input: the leading-number reading of any
 // text, float-to-text of any float, and rounding of any double to 16 and 32
 // bits. Each result is checked against the rule it must keep.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes, beside this script, the seed corpora of the host's fuzz targets:
 corpus/layout (layout tables in the byte form fuzz_layout.cpp reads: good
 tables like the programs' own, and each way a table can be wrong) and

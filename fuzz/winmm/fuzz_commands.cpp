@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes the command-string interpreter: each line of the input is one
 // command, sent in order; every device is closed afterwards. The target
 // works in the environment's folder, which holds tune.mid, a 5 ms tune, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fuzz_environment.h"
 
 #include "platform/winmm/media_control.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The setting the media service's fuzz targets run in: a private working
 // folder holding a short tune, the service writing its sound to a WAV file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes the whole open path of a MIDI file: the input is written to a file
 // and opened as a sequencer; a file that opens is measured, played for a
 // moment and closed.

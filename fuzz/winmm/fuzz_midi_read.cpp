@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes the MIDI reader alone, many times faster than the whole open path:
 // a file is either read into a tune or refused with a named fault, and a
 // tune's events are in time order with their system-exclusive bytes in it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes, beside this script, the seed corpora of the media service's fuzz
 targets: corpus/commands (command sessions, one command a line, against the
 working folder's tune.mid) and corpus/midi (the good test tunes and a few

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // shadebar in-process on the offscreen platform at device pixel ratio 2:
 // the same band over twice the pixel columns and rows.
 #include "../form1.h"

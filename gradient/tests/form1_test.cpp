@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // shadebar in-process on the offscreen platform, at device pixel ratio 1.
 #include "../form1.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // 100 000 handler calls: the band drawn again by Form_Load, and every
 // hundredth call a resize and repaint of the window, with memory flat
 // (tests/support/long_run.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The runtime's own reach into its controls: the widgets behind them, the
 // binding of events and the persistent images. Only the runtime and the

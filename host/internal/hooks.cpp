@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hooks.h"
 
 namespace host::internal {

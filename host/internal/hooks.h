@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The runtime's one hook point: what stands in for the window system's
 // answers when something is put here. The runtime never fills it; the test

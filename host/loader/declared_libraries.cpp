@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "declared_libraries.h"
 
 #include "host/first_paint.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The libraries a program declares functions of. Once the first window has
 // been painted, one background thread loads each of them (see preload in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A function of a system library, declared by library name and function
 // name and looked up at its first call:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Finding a function of a system library by the library's name and the
 // function's name, the way programs declare the functions they call.

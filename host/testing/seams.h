@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Seams for tests: observe what the host would show or sound, and stand in
 // for what only a window manager provides. They live in the test-only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "widgets.h"
 
 #include "host/internal/access.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The widgets behind a form and its controls, for tests and benchmarks that
 // press, grab or resize them as a user would. Programs never include this.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The label's own caption drawing matches a QLabel's, and a new caption
 // repaints only where captions are drawn.
 #include "host/default_font.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line before a window opens: --help and --version, and which
 // display problem the platform the toolkit would load runs into.
 #include "host/command_line.h"

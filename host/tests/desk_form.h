@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A form for the tests of keyboard, wheel and screen-reader use: a picture
 // with a Shape inside, first in the tab order, two scroll bars after it, and

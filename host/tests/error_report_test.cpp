@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "host/run_handler.h"
 #include "host/numeric.h"
 #include "host/services.h"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The shipped runtime library exports nothing of the test seams: every
 # symbol of namespace host::testing lives in the test-only host_testing.
 library=$1

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host's file services with names as the system holds them: bytes that
 // need not be text. The names are written in UTF-8, so the tests expect a
 // locale whose code page is UTF-8: any UTF-8 locale, or the C locale, which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "probe_form.h"
 
 #include "host/application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keyboard use of a form: focus follows the tab indexes of the layout table,
 // Space, Enter and Return press the focused button, and the message box
 // closes with Enter or Escape. Assistive technology reads captions.

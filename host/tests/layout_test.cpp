@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "host/application.h"
 #include "host/form.h"
 #include "host/picture_box.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "host/numeric.h"
 #include "host/runtime_error.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A small form for host tests: one of every control, and handlers that
 // count the events they receive.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the host tells screen readers: the form as a window named by its
 // title, a control's description from its layout row, and a picture as the
 // list of texts printed into it, in reading order, the one a Shape frames

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mouse wheel and the keys move scroll bars through Value, so their
 // Change handlers run: over a bar the bar follows the wheel, over the rest of
 // the form the form's own bars do.

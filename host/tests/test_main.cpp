@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs GoogleTest inside a host application on Qt's offscreen platform,
 // with a fixed locale so that text and numbers read the same everywhere.
 #include "host/application.h"

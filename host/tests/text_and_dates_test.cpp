@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "host/dates.h"
 #include "host/runtime_error.h"
 #include "host/text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Focus and window keys: a picture takes the focus its tab index gives it,
 // Tab runs through the picture and the scroll bars, and Ctrl+W and Ctrl+Q
 // close the window as its close button does, Unload and all. A message box

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How the host's widgets describe themselves to screen readers, beyond what
 // the toolkit tells of buttons, labels and scroll bars:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The keys that move a scroll bar, taken from the toolkit's own handling:
 // its steps in either direction follow the bar's ends as they are drawn,

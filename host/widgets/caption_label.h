@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The widget of a label. To accessibility tools it is a QLabel named by its
 // caption; it paints the caption itself, laid out once per change, and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Ctrl+W and Ctrl+Q close a window as its close button does.
 

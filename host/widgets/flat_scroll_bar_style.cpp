@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "flat_scroll_bar_style.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A flat drawing for scroll bars, in the colours of the application's
 // style: a light groove, a raised thumb and arrow buttons outlined in the

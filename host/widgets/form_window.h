@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The top-level window of a form. It reports what the form's events are made
 // of: resizes, exposures of the window, minimising, closing.

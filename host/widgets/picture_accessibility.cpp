@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "picture_accessibility.h"
 
 #include "picture_widgets.h"

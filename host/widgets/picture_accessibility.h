@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a screen reader learns of a picture box: the texts printed into it,
 // as the picture's children in reading order (top to bottom, then left to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "picture_widgets.h"
 
 #include "host/picture_box.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The widgets of a picture box: a frame, and inside it the canvas that shows
 // the persistent image and takes the mouse.

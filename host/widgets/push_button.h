@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A push button that Enter and Return press as Space does, when it has the
 // focus. Buttons are never a window's default button, so without this Enter

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Draws an unfilled rectangle along its own edges in the default line colour.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Mouse-wheel turns, taken from a widget's own handling and handed to the
 // host.

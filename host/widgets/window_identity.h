@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How the desktop knows a program's windows: by the program's desktop id
 // (org.mado.Calendar), set with QGuiApplication::setDesktopFileName.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package from the build with CPack and checks it: the
 # files it holds and where, the dependencies, and lintian's verdict (no
 # errors and no warnings; informational tags are printed).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Compares each program's description in the program list with the one in
 its installed metainfo file, character for character.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build under a prefix whose path holds a blank and Japanese,
 # then checks that the installation is whole and stands on its own: every
 # program and library in place, the commands linked to them, run paths

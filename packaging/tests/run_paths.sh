@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Every program and shared library in a folder (and its lib/ folder) has run
 # path entries that start with $ORIGIN or name an absolute system folder:
 # none empty (the loader reads an empty entry as the current folder), none

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts a program under a headless Wayland compositor (weston), takes a
 # screenshot of the compositor's output and checks the program's window is
 # drawn in it with a colour only the program draws, then closes it.

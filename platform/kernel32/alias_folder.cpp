@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "alias_folder.h"
 #include "readable_path.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The folder that holds the short-path service's aliases: symbolic links,
 // private to the user, each named after the process that made it.

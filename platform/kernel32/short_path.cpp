@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "short_path.h"
 
 #include "alias_folder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A small team of threads, kept for the life of the process, that shares out
 // large fills. The first call starts the threads; they end, joined, when the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/msimg32/gradient_fill.h"
 
 #include "device_context/device_context.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // GradientFill: fills rectangles of the persistent image behind a host
 // drawing context (`hdc`) with two-colour gradients.

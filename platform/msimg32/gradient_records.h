@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The published records of the gradient fill service, laid out exactly as
 // callers pass them: a vertex is a position and a colour of four 16-bit

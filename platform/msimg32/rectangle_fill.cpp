@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/msimg32/rectangle_fill.h"
 
 #include "platform/msimg32/fill_team.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One gradient rectangle drawn into a surface: the box spanned by two
 // vertices, clipped to the surface, its colour running along x or along y.

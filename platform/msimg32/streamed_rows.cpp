@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/msimg32/streamed_rows.h"
 
 #include <algorithm>

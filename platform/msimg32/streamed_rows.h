@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Row writers for fills too large for the caches: the stores go straight to
 // memory (non-temporal stores) instead of first reading each line of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "audio_output.h"
 
 #include "error_codes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the sound of a playback goes: a FluidSynth audio driver (the
 // system's sound) or a WAV file written in real time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A command string cut into its words, and the words compared without
 // regard to case.

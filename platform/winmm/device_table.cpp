@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "device_table.h"
 
 #include "command_words.h"

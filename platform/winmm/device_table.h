@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The open devices, by alias. Aliases compare without regard to the case of
 // ASCII letters, as command words do.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The result codes of media-control commands. 0 is success; each failure has
 // its own code and its own text (error_texts.cpp).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The command-string interpreter: one command at a time against the table
 // of open devices.

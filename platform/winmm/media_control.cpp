@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "media_control.h"
 
 #include "error_codes.h"

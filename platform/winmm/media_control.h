@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The media-control service's functions, exported from libwinmm.so under
 // these names for programs that look them up by name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A Standard MIDI File, read and checked by our own bounds-checked reader.
 //

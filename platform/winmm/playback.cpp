@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "playback.h"
 
 #include "error_codes.h"

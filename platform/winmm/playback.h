@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The playing of one tune on one synthesizer: where the tune stands, whether
 // it plays, and the rendering of its sound.

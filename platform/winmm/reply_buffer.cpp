@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reply_buffer.h"
 
 #include "code_page/code_page.h"

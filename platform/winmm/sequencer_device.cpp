@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sequencer_device.h"
 
 #include "error_codes.h"

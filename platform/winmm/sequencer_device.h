@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The sequencer device: one Standard MIDI File opened for playing through
 // FluidSynth on the audio output of the service's settings.

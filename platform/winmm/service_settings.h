@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The media service's own settings, read from the environment at each open:
 //

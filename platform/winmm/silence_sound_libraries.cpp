@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "silence_sound_libraries.h"
 
 #include <alsa/asoundlib.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // FluidSynth, the ALSA library and libinstpatch (through GLib) print their
 // messages to standard error unless told otherwise; a program's standard

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "soundfont_check.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The check of a soundfont file before FluidSynth loads it. The loader
 // believes the sizes a file declares and allocates by them, so a small file

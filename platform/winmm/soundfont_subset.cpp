@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "soundfont_subset.h"
 
 #include <fcntl.h>

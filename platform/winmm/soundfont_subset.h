@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A soundfont cut down to the presets a tune can choose. FluidSynth builds
 // every preset of a soundfont it loads, each zone with its full table of

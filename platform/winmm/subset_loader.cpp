@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "subset_loader.h"
 
 #include <fcntl.h>

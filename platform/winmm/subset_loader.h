@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Lets FluidSynth load a cut soundfont (see soundfont_subset.h) under a name
 // of its own, through file callbacks that read the cut instead of a file.

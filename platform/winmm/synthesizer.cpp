@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "synthesizer.h"
 
 #include "error_codes.h"

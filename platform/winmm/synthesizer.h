@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A FluidSynth synthesizer with a General MIDI soundfont loaded, and the
 // settings it was made with (an audio driver is made from the same ones).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "wav_file_output.h"
 
 #include "error_codes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An audio output that writes what is played to a WAV file (16-bit stereo
 // PCM), paced to real time as a sound card would take it: a thread renders

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What can stand at pio.mid, and what the player does with it against the
 // real services: nothing for what is absent (no ordinary file at the path),
 // one beep and one message box with the service's error text for a file it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Long runs of the player against the real services: many play/stop cycles
 // of the window and many open/close cycles of the command channel leave
 // memory flat and no thread or file descriptor behind (tests/support/long_run.h),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each function is looked up at its own first call: a service without
 // mciGetErrorStringA serves every command until the first one that fails.
 #include "player/mci_channel.h"

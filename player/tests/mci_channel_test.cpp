@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The channel end to end: the loader finds the real services in the library
 // folder, which write their sound to a WAV file (the file output).
 #include "player/mci_channel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A media service with mciSendStringA alone: "ok" succeeds with the reply
 // "fine", everything else fails with code 1.
 #include <cstdint>

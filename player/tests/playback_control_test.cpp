@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The player's playback control, state by state: what each click and the
 // closing of the window send to the media service, sound and show. The
 // service here records the commands (recording_winmm.cpp).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "real_services.h"
 
 #include "host/application.h"

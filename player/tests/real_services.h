@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the player's tests against the real media and short-path services
 // share. The test program lies in a program folder of its own, whose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A short-path service that gives every path the one short form
 // "/SHORT~1/PIO.MID", so that a test sees which name an "open" carries.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A media service that records every command it is sent. Every command
 // succeeds with an empty reply, except "open" commands while the test has
 // asked them to fail. Tests reach the record through the two functions

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Faults of the system under the player, against the real services: the
 // audio output failing while a tune plays, and a soundfont that cannot be
 // loaded. No crash; after "停止" the next "再生" plays or shows the problem.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # カレンダー in a real window: its grid in colour with today framed, a click
 # on "＋" steps the month, a click on a day frames it, and covering and
 # uncovering or minimising and restoring the window brings September 2004 back.

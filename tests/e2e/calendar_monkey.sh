@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # カレンダー under the monkey (monkey.sh), then: it still runs, still steps
 # months with "＋" and "－", and uncovering still brings back the month it
 # showed at the start.

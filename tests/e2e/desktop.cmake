@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # End-to-end tests shared by the four programs: how each meets the desktop.
 set(_programs "CALENDAR=$<TARGET_FILE:calendar>" "SCROLLPANE=$<TARGET_FILE:scrollpane>"
   "PLAYER=$<TARGET_FILE:player>" "SHADEBAR=$<TARGET_FILE:shadebar>")

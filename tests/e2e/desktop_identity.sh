@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Each of the four programs as the desktop meets it: --help and --version
 # without a display, one line and status 1 with none, the window's class and
 # icon, and Ctrl+W or Ctrl+Q closing the window as closing it does.

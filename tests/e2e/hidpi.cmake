@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Each program at QT_SCALE_FACTOR=1 and 2 (hidpi.sh): the scale-2 window is
 # twice the size, with the same layout, drawn at device resolution. The
 # landmarks are scale-1 pixels on either side of an edge (x,y), at edges that

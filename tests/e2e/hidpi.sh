@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # One program on a high-density screen: started at QT_SCALE_FACTOR=1 and at
 # QT_SCALE_FACTOR=2, its window's inner area shot each time. At scale 2:
 # - the inner area is exactly twice as wide and twice as high;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The monkey runs (monkey.sh): 1 000 random events per program unless
 # MONKEY_EVENTS says otherwise; MONKEY_SEED replays a run. The long run:
 #   MONKEY_EVENTS=10000 ctest --test-dir build/debug -L monkey --output-on-failure

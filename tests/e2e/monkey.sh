@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A monkey for the end-to-end tests: a seeded random stream of user input
 # sent to the program's window with xdotool — clicks with every button
 # (wheel and side buttons too), drags that leave the window, key presses,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # 音楽 end to end from hostile program folders: very deep, a name of 255
 # bytes, bytes that are no UTF-8 in a name; and its folder removed while the
 # tune plays. Each plays, stops and closes with no crash; the sound goes

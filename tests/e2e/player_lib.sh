@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared steps of the 音楽 end-to-end tests, after scripts/window-steps.sh: a private runtime
 # folder for the short-path links, copies of the installed program, the
 # buttons' places and readings of the WAV file the media service writes.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # 音楽 under the monkey (monkey.sh): the first half of the events with its
 # tune, the second half with a garbage pio.mid, so that 再生 brings up the
 # modal message box again and again. Then, with the tune back and the boxes

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # 音楽 end to end, from copies of the installed program in folders whose
 # names hold blanks, quotes and Japanese: play, stop, play again, close while
 # playing, a garbage pio.mid, no pio.mid, and no audio output at all. The

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Prints what a screen reader reads of one program: the accessible tree of
 its application, one object a line, indented by depth, as
   role 'name' {states} [description] =value

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What a screen reader hears of each program: the accessible tree that a
 # real AT-SPI client (pyatspi) reads on a private session and accessibility
 # bus. Each tree is kept as $E2E_OUT/<program>.tree.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # scrollpane's end-to-end tests.
 mado_add_e2e(scrollpane_layout scrollpane_layout.sh)
 mado_add_e2e(scrollpane_drag scrollpane_drag.sh)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # scrollpane in a real window: a left drag on the canvas moves it with the
 # pointer. Where the diagonal line crosses one row of the window tells where
 # the canvas is.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # scrollpane in a real window: at its design size both bars show along the
 # client area's right and bottom edges and the canvas shows its diagonal line
 # and its box; resizing the window moves the bars to the new edges, and a

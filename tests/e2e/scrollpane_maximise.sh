@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # scrollpane maximised on a 3840 x 2160 screen: the client area is far wider
 # and taller than 42768 twips, beyond what a bar's 16-bit range could span
 # if it were not limited, and the program goes on running.

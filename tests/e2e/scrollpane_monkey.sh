@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # scrollpane under the monkey (monkey.sh), then: it still runs and a drag
 # with the left button still pans the canvas.
 source "$(dirname "$0")/../../scripts/window-steps.sh"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # scrollpane in a real window: the wheel over the canvas scrolls it, Shift
 # and the horizontal wheel sideways, and over a bar the thumb follows the
 # wheel. Where the diagonal line crosses row 100 tells where the canvas is.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # shadebar in a real window: along x, the band's colours follow the straight
 # ramp from light violet to green on its first, middle and last rows, also
 # after the window was covered and uncovered.

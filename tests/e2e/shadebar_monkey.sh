@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # shadebar under the monkey (monkey.sh), then: it still runs and shows the
 # same band as before, at its starting size and after uncovering.
 source "$(dirname "$0")/../../scripts/window-steps.sh"

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # scripts/check-floors on a small tree of its own: each row plants one
 # include and says whether the check must refuse it.
 set -u

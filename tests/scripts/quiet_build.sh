@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # scripts/quiet-build, as ./run uses it, over a one-file CMake project: a
 # good build prints nothing; a build with a compile error prints the
 # compiler's error and fails.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A full disk, as far as this process sees it: while the object lives,
 // writing a file past `bytes` fails (the signal the system would send for

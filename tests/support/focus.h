@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Keyboard focus in a form's window: the form started and its window made
 // the active one, the name of the focused control, and the order in which

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Valid MIDI files that are hard on the player, for the stop tests and the
 stop-latency benchmark; midi_files.py writes them to OUTDIR/hostile/.
 """

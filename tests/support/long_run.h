@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Long runs of a program's handlers in-process: memory stays flat, and no
 // thread or file descriptor is left behind.

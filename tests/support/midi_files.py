@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Standard MIDI Files for the tests and benchmarks: a few good tunes of
 known length, a corpus of broken files that the reader must refuse, and
 valid tunes that are hard on the player (hostile_tunes.py).

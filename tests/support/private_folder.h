@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A test's own folder: made empty under the system's temporary folder when
 // the object is made, and removed with everything in it when it goes. Its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What /proc/self tells of this process, for tests that watch it over a
 // long run: memory, threads and open file descriptors.

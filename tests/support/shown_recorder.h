@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Records what the host would sound and show, in the order it comes, in
 // place of the beep and the message box: "beep" for a beep, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reads the header of a WAV file as the media service writes it: RIFF, WAVE,
 // then chunks, one of them "data" with the sound.

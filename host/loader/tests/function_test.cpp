@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "host/loader/function.h"
 
 #include "host/runtime_error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A program for the loader's tests, run from folders of their making: it
 // prints what probe_answer(0) of "loader_probe" answers, or the number of the
 // run-time error that looking it up raised.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's own folder, as the lookup by name finds it: a program is
 // copied into folders of awkward names, beside a folder that a faulty lookup
 // would take for its own and that holds an impostor library.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The warm-up after the first paint: it loads a declared library before its
 // first call, and a missing library or function is still told only by that
 // call.

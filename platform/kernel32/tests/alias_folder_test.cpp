@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The alias folder against what others may have put in its place, and its
 // size over a process's life.
 #include "platform/kernel32/alias_folder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/kernel32/short_path.h"
 #include "tests/support/private_folder.h"
 

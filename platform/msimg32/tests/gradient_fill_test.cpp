@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GradientFill drawing into a picture box's persistent image: exact pixels
 // of small fills, the ramp over a wide band, and every call that must fail
 // without drawing.

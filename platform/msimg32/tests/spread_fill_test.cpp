@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A rectangle filled by the fill team, with ordinary or streaming stores,
 // leaves exactly the image the plain one-thread fill leaves, inside the
 // rectangle and out, over odd sizes, one-pixel rows and rows that start off

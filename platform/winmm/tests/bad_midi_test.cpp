@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every file of the broken corpus (midi_files.py) is refused at open as no
 // valid MIDI file, promptly and without taking memory in proportion to the
 // lengths the file declares.

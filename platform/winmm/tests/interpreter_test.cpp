@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command-string interpreter through mciSendStringA: each row is a
 // session of commands, each with the result code and reply it must give.
 #include "service_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Memory the service holds across devices: a device opened and closed again
 // and again leaves no memory in use behind it, whatever the libraries under
 // the synthesizer do with their own initialisation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the reader makes of good files (times through the tempo map, events
 // of several tracks in one order, running status, system exclusive) and the
 // fault it names for each broken one.

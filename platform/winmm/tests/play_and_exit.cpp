@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opens and plays the tune named on the command line, then ends the process
 // 300 ms later without closing it: the service must stop the sound itself.
 #include "platform/winmm/media_control.h"

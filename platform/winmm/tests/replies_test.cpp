@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replies and error texts as they reach the caller's buffer.
 #include "service_fixture.h"
 

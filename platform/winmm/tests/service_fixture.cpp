@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "service_fixture.h"
 
 #include "platform/winmm/media_control.h"

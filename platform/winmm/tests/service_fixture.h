@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the media service's tests share: a private folder, the service set
 // to write its sound to a WAV file there, the generated MIDI files, commands

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sound that is really produced: the service writes it through the file
 // output, in real time, and sox measures it.
 #include "platform/winmm/wav_file_output.h"

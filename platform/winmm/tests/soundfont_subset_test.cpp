@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cut soundfont against the whole one, both loaded by FluidSynth.
 #include "platform/winmm/soundfont_subset.h"
 #include "platform/winmm/subset_loader.h"
