@@ -2,6 +2,7 @@
 #include "picture_box.h"
 
 #include "internal/access.h"
+#include "internal/text_images.h"
 #include "default_font.h"
 #include "device_context_registry.h"
 #include "run_handler.h"
@@ -38,6 +39,7 @@ PictureBox::PictureBox(const ControlRow& row, const Container& container)
     : Control(std::string(row.name), new PictureFrame(internal::Access::innerWidget(container)), &container, row.left, row.top,
               row.width, row.height),
       image_(std::make_unique<QImage>()),
+      textImages_(std::make_unique<internal::TextImages>()),
       backColor_(row.backColor.value_or(rgb(0xF0, 0xF0, 0xF0))),
       hdc_(registerDeviceContext(*this))
 {
@@ -109,6 +111,10 @@ void PictureBox::fitImage()
     const QSize size(int(std::ceil(canvas_->width() * dpr)), int(std::ceil(canvas_->height() * dpr)));
     if (image_->size() == size && image_->devicePixelRatio() == dpr)
         return;
+    if (image_->isNull())
+        textImages_->cleared();
+    else if (image_->devicePixelRatio() != dpr)
+        textImages_->spoiled();
     QImage fitted(size, QImage::Format_RGB32);
     fitted.setDevicePixelRatio(dpr);
     fitted.fill(qcolor(backColor_));
@@ -130,6 +136,7 @@ void PictureBox::Cls()
 {
     finishDrawing();
     image_->fill(qcolor(backColor_));
+    textImages_->cleared();
     currentX_ = 0;
     currentY_ = 0;
     canvas_->clearTexts();
@@ -147,7 +154,7 @@ void PictureBox::Print(const Text& text)
     }
     const LaidOutText& laid = laidOut(text);
     const QPointF at(currentX_ / unit, currentY_ / unit);
-    p.drawStaticText(at, laid.text);
+    textImages_->print(p, laid.text, at, qcolor(foreColor_), qcolor(backColor_), devicePixelRatio());
     canvas_->recordText(laid.text.text(), QRectF(at, QSizeF(laid.advance, metrics.height())));
     currentX_ = 0;
     currentY_ = float(currentY_ + metrics.height() * unit);
@@ -182,6 +189,7 @@ void PictureBox::Line(Int16 options, float x1, float y1, float x2, float y2, Col
     QPainter& p = painter();
     p.setPen(QPen(qcolor(foreColor_), 0));
     penColor_ = foreColor_;
+    textImages_->drawnIn(QRectF(from, to).normalized(), devicePixelRatio());
     if (options.value() & boxFlag)
         p.drawRect(QRectF(from, to).normalized());
     else
@@ -234,6 +242,10 @@ QImage& PictureBox::persistentImage()
     return *image_;
 }
 
-void PictureBox::imageChanged() { canvas_->update(); }
+void PictureBox::imageChanged()
+{
+    textImages_->spoiled();
+    canvas_->update();
+}
 
 }  // namespace host

@@ -25,6 +25,9 @@ class QStaticText;
 namespace host {
 
 class PictureCanvas;
+namespace internal {
+class TextImages;
+}
 
 class PictureBox : public Control, public Container {
 public:
@@ -96,6 +99,7 @@ private:
     // The colour the painter's pen holds; unset while there is no painter.
     std::optional<Color> penColor_;
     std::unordered_map<Text, LaidOutText> laidOut_;
+    std::unique_ptr<internal::TextImages> textImages_;
     Color backColor_;
     Color foreColor_ = 0;
     bool autoRedraw_ = false;

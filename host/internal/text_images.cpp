@@ -1,0 +1,98 @@
+#include "text_images.h"
+
+#include "host/default_font.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QStaticText>
+
+#include <cmath>
+
+namespace host::internal {
+
+namespace {
+
+// Copies land on the same fractions of a device pixel as direct drawing
+// only when logical and device coordinates convert exactly.
+bool exactRatio(double devicePixelRatio)
+{
+    int exponent = 0;
+    return std::frexp(devicePixelRatio, &exponent) == 0.5;
+}
+
+}  // namespace
+
+size_t TextImages::KeyHash::operator()(const Key& key) const
+{
+    return qHashMulti(0, key.text, key.fore, key.back, key.fractionX, key.fractionY, key.devicePixelRatio);
+}
+
+void TextImages::drawnIn(const QRectF& box, double devicePixelRatio)
+{
+    if (plain_)
+        drawn_.push_back(QRectF(box.topLeft() * devicePixelRatio, box.size() * devicePixelRatio)
+                             .toAlignedRect()
+                             .adjusted(-1, -1, 1, 1));
+}
+
+bool TextImages::untouched(const QRect& box) const
+{
+    for (const QRect& r : drawn_)
+        if (r.intersects(box))
+            return false;
+    return true;
+}
+
+const TextImages::Drawn& TextImages::drawnText(const Key& key, const QStaticText& text)
+{
+    constexpr size_t kept = 512;
+    if (images_.size() >= kept)
+        images_.clear();
+    auto [it, fresh] = images_.try_emplace(key);
+    if (!fresh)
+        return it->second;
+    // The ink of the text and its line box, with a margin for antialiasing.
+    const double dpr = key.devicePixelRatio;
+    const QFontMetricsF& metrics = defaultFontMetrics();
+    const QRectF ink = metrics.boundingRect(text.text()).translated(0, metrics.ascent()) |
+                       QRectF(0, 0, metrics.horizontalAdvance(text.text()), metrics.height());
+    const QPointF fraction(key.fractionX, key.fractionY);
+    const QRect box = QRectF(ink.topLeft() * dpr + fraction, ink.size() * dpr).toAlignedRect().adjusted(-2, -2, 2, 2);
+    Drawn& drawn = it->second;
+    drawn.offset = box.topLeft();
+    drawn.image = QImage(box.size(), QImage::Format_RGB32);
+    drawn.image.setDevicePixelRatio(dpr);
+    drawn.image.fill(QColor::fromRgb(key.back));
+    QPainter painter(&drawn.image);
+    painter.setFont(defaultFont());
+    painter.setPen(QColor::fromRgb(key.fore));
+    painter.drawStaticText(QPointF(fraction - QPointF(box.topLeft())) / dpr, text);
+    return drawn;
+}
+
+void TextImages::print(QPainter& painter, const QStaticText& text, QPointF at, QColor fore, QColor back,
+                       double devicePixelRatio)
+{
+    const QPointF device = at * devicePixelRatio;
+    const QPoint whole(int(std::floor(device.x())), int(std::floor(device.y())));
+    // Past this many draws since the last clear, looking for a free place
+    // costs more than it saves.
+    constexpr size_t tracked = 256;
+    if (!exactRatio(devicePixelRatio) || drawn_.size() >= tracked)
+        spoiled();
+    if (plain_) {
+        const Key key{text.text(), fore.rgb(), back.rgb(), device.x() - whole.x(), device.y() - whole.y(),
+                      devicePixelRatio};
+        const Drawn& drawn = drawnText(key, text);
+        const QRect box(whole + drawn.offset, drawn.image.size());
+        if (untouched(box)) {
+            painter.drawImage(QPointF(box.topLeft()) / devicePixelRatio, drawn.image);
+            drawn_.push_back(box);
+            return;
+        }
+        drawn_.push_back(box);
+    }
+    painter.drawStaticText(at, text);
+}
+
+}  // namespace host::internal
