@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "text_images.h"
 
 #include "host/default_font.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Printed texts kept as images: each text drawn once over a background of
 // one colour, then copied wherever the persistent image is still that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Printed texts are copied from images kept of them where the picture is
 // still its back colour: the picture must look exactly as if each text
 // were drawn afresh, also where texts overlap each other or a line.
