@@ -123,7 +123,7 @@ void PictureBox::fitImage()
         painter.drawImage(QPointF(0, 0), *image_);
     }
     *image_ = std::move(fitted);
-    canvas_->update();
+    canvas_->changed();
 }
 
 void PictureBox::setBackColor(Color color)
@@ -140,7 +140,7 @@ void PictureBox::Cls()
     currentX_ = 0;
     currentY_ = 0;
     canvas_->clearTexts();
-    canvas_->update();
+    canvas_->changed();
 }
 
 void PictureBox::Print(const Text& text)
@@ -158,7 +158,7 @@ void PictureBox::Print(const Text& text)
     canvas_->recordText(laid.text.text(), QRectF(at, QSizeF(laid.advance, metrics.height())));
     currentX_ = 0;
     currentY_ = float(currentY_ + metrics.height() * unit);
-    canvas_->update();
+    canvas_->changed();
 }
 
 const PictureBox::LaidOutText& PictureBox::laidOut(const Text& text)
@@ -196,7 +196,7 @@ void PictureBox::Line(Int16 options, float x1, float y1, float x2, float y2, Col
         p.drawLine(from, to);
     currentX_ = x2;
     currentY_ = y2;
-    canvas_->update();
+    canvas_->changed();
 }
 
 double PictureBox::property(std::string_view name) const
@@ -245,7 +245,7 @@ QImage& PictureBox::persistentImage()
 void PictureBox::imageChanged()
 {
     textImages_->spoiled();
-    canvas_->update();
+    canvas_->changed();
 }
 
 }  // namespace host

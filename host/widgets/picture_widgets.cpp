@@ -34,8 +34,18 @@ PictureCanvas::PictureCanvas(QWidget* parent, PictureBox& owner) : QWidget(paren
     setMouseTracking(true);
 }
 
+void PictureCanvas::changed(const QRect& area)
+{
+    const QRect wanted = area.isNull() ? rect() : area.intersected(rect());
+    if (requested_.contains(wanted))
+        return;
+    requested_ |= wanted;
+    update(requested_);
+}
+
 void PictureCanvas::paintEvent(QPaintEvent* event)
 {
+    requested_ = QRect();
     const QImage& image = owner_.persistentImage();
     QPainter painter(this);
     painter.drawImage(event->rect(), image, QRectF(QPointF(event->rect().topLeft()) * image.devicePixelRatio(),

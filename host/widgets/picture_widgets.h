@@ -43,6 +43,10 @@ public:
     // Changes with every change of the record; never 0.
     unsigned textsVersion() const { return textsVersion_; }
 
+    // The image changed inside `area` (logical pixels; null: everywhere).
+    // A run of drawing calls asks Qt for one repaint, not one per call.
+    void changed(const QRect& area = QRect());
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -52,6 +56,7 @@ protected:
 private:
     PictureBox& owner_;
     std::vector<PrintedText> printed_;
+    QRect requested_;  // what the next paint is already asked to cover
     unsigned textsVersion_ = 1;
 };
 
