@@ -34,10 +34,23 @@ PictureCanvas::PictureCanvas(QWidget* parent, PictureBox& owner) : QWidget(paren
     setMouseTracking(true);
 }
 
+void PictureCanvas::drew(const QRect& area)
+{
+    const QRect where = area.isNull() ? rect() : area;
+    inked_ |= where;
+    changed(where);
+}
+
+void PictureCanvas::cleared()
+{
+    changed(inked_);
+    inked_ = QRect();
+}
+
 void PictureCanvas::changed(const QRect& area)
 {
-    const QRect wanted = area.isNull() ? rect() : area.intersected(rect());
-    if (requested_.contains(wanted))
+    const QRect wanted = area.intersected(rect());
+    if (wanted.isEmpty() || requested_.contains(wanted))
         return;
     requested_ |= wanted;
     update(requested_);
