@@ -161,7 +161,8 @@ void PictureBox::Print(const Text& text)
     canvas_->recordText(laid.text.text(), QRectF(at, QSizeF(laid.advance, metrics.height())));
     currentX_ = 0;
     currentY_ = float(currentY_ + metrics.height() * unit);
-    canvas_->drew(box.isNull() ? QRect() : QRectF(QPointF(box.topLeft()) / dpr, QSizeF(box.size()) / dpr).toAlignedRect());
+    canvas_->drew(box.isNull() ? QRect()
+                               : QRectF(QPointF(box.topLeft()) / dpr, QSizeF(box.size()) / dpr).toAlignedRect());
 }
 
 const PictureBox::LaidOutText& PictureBox::laidOut(const Text& text)
