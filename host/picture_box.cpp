@@ -123,11 +123,13 @@ void PictureBox::fitImage()
         painter.drawImage(QPointF(0, 0), *image_);
     }
     *image_ = std::move(fitted);
-    canvas_->update();
+    canvas_->drew();
 }
 
 void PictureBox::setBackColor(Color color)
 {
+    if (color != backColor_)
+        canvas_->drew();
     backColor_ = color;
     Cls();
 }
@@ -140,7 +142,7 @@ void PictureBox::Cls()
     currentX_ = 0;
     currentY_ = 0;
     canvas_->clearTexts();
-    canvas_->update();
+    canvas_->cleared();
 }
 
 void PictureBox::Print(const Text& text)
@@ -154,11 +156,13 @@ void PictureBox::Print(const Text& text)
     }
     const LaidOutText& laid = laidOut(text);
     const QPointF at(currentX_ / unit, currentY_ / unit);
-    textImages_->print(p, laid.text, at, qcolor(foreColor_), qcolor(backColor_), devicePixelRatio());
+    const double dpr = devicePixelRatio();
+    const QRect box = textImages_->print(p, laid.text, at, qcolor(foreColor_), qcolor(backColor_), dpr);
     canvas_->recordText(laid.text.text(), QRectF(at, QSizeF(laid.advance, metrics.height())));
     currentX_ = 0;
     currentY_ = float(currentY_ + metrics.height() * unit);
-    canvas_->update();
+    canvas_->drew(box.isNull() ? QRect()
+                               : QRectF(QPointF(box.topLeft()) / dpr, QSizeF(box.size()) / dpr).toAlignedRect());
 }
 
 const PictureBox::LaidOutText& PictureBox::laidOut(const Text& text)
@@ -189,14 +193,15 @@ void PictureBox::Line(Int16 options, float x1, float y1, float x2, float y2, Col
     QPainter& p = painter();
     p.setPen(QPen(qcolor(foreColor_), 0));
     penColor_ = foreColor_;
-    textImages_->drawnIn(QRectF(from, to).normalized(), devicePixelRatio());
+    const QRectF box = QRectF(from, to).normalized();
+    textImages_->drawnIn(box, devicePixelRatio());
     if (options.value() & boxFlag)
         p.drawRect(QRectF(from, to).normalized());
     else
         p.drawLine(from, to);
     currentX_ = x2;
     currentY_ = y2;
-    canvas_->update();
+    canvas_->drew(box.toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
 double PictureBox::property(std::string_view name) const
@@ -245,7 +250,7 @@ QImage& PictureBox::persistentImage()
 void PictureBox::imageChanged()
 {
     textImages_->spoiled();
-    canvas_->update();
+    canvas_->drew();
 }
 
 }  // namespace host

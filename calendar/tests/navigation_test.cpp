@@ -65,4 +65,20 @@ TEST_F(CalendarTest, MonthReachedBySteppingLooksAsDrawnFromScratch)
     EXPECT_TRUE(host::testing::persistentImage(picture) == fresh);
 }
 
+// Each step repaints only part of the window: what it leaves on the screen
+// must match the window painted whole.
+TEST_F(CalendarTest, WindowAfterEachStepMatchesTheWindowPaintedWhole)
+{
+    show(2004, 9);
+    const QImage before = host::testing::shownPixels(*form);
+    ASSERT_FALSE(before.isNull());
+    ASSERT_TRUE(before == host::testing::freshPixels(*form));
+    for (const char* button : {"Command2", "Command2", "Command2", "Command1", "Command1", "Command1", "Command1"}) {
+        click(button);
+        SCOPED_TRACE(utf8(heading()));
+        EXPECT_TRUE(host::testing::shownPixels(*form) == host::testing::freshPixels(*form));
+    }
+    EXPECT_FALSE(host::testing::shownPixels(*form) == before);
+}
+
 }  // namespace

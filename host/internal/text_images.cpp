@@ -71,7 +71,7 @@ const TextImages::Drawn& TextImages::drawnText(const Key& key, const QStaticText
     return drawn;
 }
 
-void TextImages::print(QPainter& painter, const QStaticText& text, QPointF at, QColor fore, QColor back,
+QRect TextImages::print(QPainter& painter, const QStaticText& text, QPointF at, QColor fore, QColor back,
                        double devicePixelRatio)
 {
     const QPointF device = at * devicePixelRatio;
@@ -89,11 +89,14 @@ void TextImages::print(QPainter& painter, const QStaticText& text, QPointF at, Q
         if (untouched(box)) {
             painter.drawImage(QPointF(box.topLeft()) / devicePixelRatio, drawn.image);
             drawn_.push_back(box);
-            return;
+            return box;
         }
         drawn_.push_back(box);
+        painter.drawStaticText(at, text);
+        return box;
     }
     painter.drawStaticText(at, text);
+    return QRect();
 }
 
 }  // namespace host::internal

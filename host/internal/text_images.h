@@ -30,7 +30,9 @@ public:
 
     // Draws `text` with its top left corner at `at` (logical pixels) in
     // `fore` on an image cleared to `back`, by a copy where that is exact.
-    void print(QPainter& painter, const QStaticText& text, QPointF at, QColor fore, QColor back,
+    // Returns the box of device pixels the text may have changed; a null
+    // box when that is not tracked.
+    QRect print(QPainter& painter, const QStaticText& text, QPointF at, QColor fore, QColor back,
                double devicePixelRatio);
 
 private:

@@ -22,6 +22,11 @@ QWidget* window(const Form& form);
 QWidget* widget(const Control& control);
 // The persistent image of `picture`, all drawing into it done.
 const QImage& persistentImage(PictureBox& picture);
+// What the form's window shows now: the pixels its repaints left on the
+// screen, after the repaints already asked for are done.
+QImage shownPixels(const Form& form);
+// The form's window drawn afresh, every widget painted whole.
+QImage freshPixels(const Form& form);
 
 }  // namespace testing
 }  // namespace host

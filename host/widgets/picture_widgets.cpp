@@ -34,8 +34,31 @@ PictureCanvas::PictureCanvas(QWidget* parent, PictureBox& owner) : QWidget(paren
     setMouseTracking(true);
 }
 
+void PictureCanvas::drew(const QRect& area)
+{
+    const QRect where = area.isNull() ? rect() : area;
+    inked_ |= where;
+    changed(where);
+}
+
+void PictureCanvas::cleared()
+{
+    changed(inked_);
+    inked_ = QRect();
+}
+
+void PictureCanvas::changed(const QRect& area)
+{
+    const QRect wanted = area.intersected(rect());
+    if (wanted.isEmpty() || requested_.contains(wanted))
+        return;
+    requested_ |= wanted;
+    update(requested_);
+}
+
 void PictureCanvas::paintEvent(QPaintEvent* event)
 {
+    requested_ = QRect();
     const QImage& image = owner_.persistentImage();
     QPainter painter(this);
     painter.drawImage(event->rect(), image, QRectF(QPointF(event->rect().topLeft()) * image.devicePixelRatio(),

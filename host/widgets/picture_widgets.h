@@ -43,6 +43,13 @@ public:
     // Changes with every change of the record; never 0.
     unsigned textsVersion() const { return textsVersion_; }
 
+    // Something was drawn into the image inside `area` (logical pixels;
+    // null: anywhere).
+    void drew(const QRect& area = QRect());
+    // The image was filled with its back colour: only where something was
+    // drawn since the last fill does it change.
+    void cleared();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -52,6 +59,11 @@ protected:
 private:
     PictureBox& owner_;
     std::vector<PrintedText> printed_;
+    // A run of drawing calls asks Qt for one repaint, not one per call.
+    void changed(const QRect& area);
+
+    QRect inked_;      // where the image may differ from its back colour
+    QRect requested_;  // what the next paint is already asked to cover
     unsigned textsVersion_ = 1;
 };
 
