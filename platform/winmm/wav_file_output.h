@@ -3,10 +3,11 @@
 // An audio output that writes what is played to a WAV file (16-bit stereo
 // PCM), paced to real time as a sound card would take it: a thread renders
 // one block at a time and writes it no sooner than its time has come. A
-// block is long enough (about 46 ms) that the wake-ups and writes it costs
+// block is long enough (about 93 ms) that the wake-ups and writes it costs
 // stay small beside the rendering, and short enough that a stop ends the
-// sound within it. Only
-// the time while the tune sounds is written, so a tune played to its end
+// sound within it. Each wake-up finds the synthesizer's state gone cold
+// from the processor's caches: at half this length the rendering itself
+// costs a tenth more. Only the time while the tune sounds is written, so a tune played to its end
 // gives a file of the tune's length and the dying away of its last notes.
 // The header is brought up to date after every block, so the file is
 // complete at any moment. When a write fails (a full disk), no more is
@@ -24,7 +25,7 @@ namespace winmm {
 
 class WavFileOutput : public AudioOutput {
 public:
-    static constexpr size_t blockFrames = 2048;
+    static constexpr size_t blockFrames = 4096;
 
     // Creates (or empties) `path`; throws Failure{Error::audioFileRefused}
     // when it is a link or not an ordinary file (a FIFO, a device) or has

@@ -160,7 +160,8 @@ TEST_F(Sound, OnAFullDiskTheHeaderClaimsOnlyWhatWasWritten)
 {
     // A file size limit stands in for the full disk: writes past it fail.
     // Limits that fall inside the header, on a block's edge and inside one.
-    for (const rlim_t limit : {rlim_t{20}, rlim_t{44 + 4 * 2048}, rlim_t{44 + 4 * 2048 + 1001}}) {
+    constexpr rlim_t block = 4 * winmm::WavFileOutput::blockFrames;
+    for (const rlim_t limit : {rlim_t{20}, rlim_t{44 + block}, rlim_t{44 + block + 1001}}) {
         int32_t opened = 0;
         {
             const test_support::FileSizeLimit full(limit);
