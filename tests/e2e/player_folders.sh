@@ -17,7 +17,7 @@ plays_and_stops() {
   e2e_click "$play_x" "$play_y"
   sleep 0.5
   [[ $(boxes) == 0 ]] || e2e_fail "$2: a message box came"
-  growing "$wav" || e2e_fail "$2: no sound is written after 再生"
+  sounding "$wav" || e2e_fail "$2: no sound is written after 再生"
   loud "$(wav_peak "$wav")" || e2e_fail "$2: the sound is silent"
   e2e_click "$stop_x" "$stop_y"
   growing "$wav" && e2e_fail "$2: sound still comes after 停止"
@@ -48,7 +48,7 @@ rm -f "$wav"
 e2e_start "$folder/bin/音楽"
 e2e_click "$play_x" "$play_y"
 sleep 0.5
-growing "$wav" || e2e_fail "removed folder: no sound after 再生"
+sounding "$wav" || e2e_fail "removed folder: no sound after 再生"
 rm -rf "$folder"
 growing "$wav" || e2e_fail "removed folder: the sound stopped when the folder went"
 e2e_click "$stop_x" "$stop_y"

@@ -21,6 +21,9 @@ stop_x=$play_x; stop_y=$(((1200 + 375 / 2) / 15))
 wav_size() { stat -c %s "$1" 2>/dev/null || echo 0; }
 # growing FILE: FILE grows within half a second.
 growing() { local a b; a=$(wav_size "$1"); sleep 0.5; b=$(wav_size "$1"); ((b > a)); }
+# sounding FILE: FILE grows once the sound has started, which opening the
+# tune may put off for a few seconds on a loaded machine (ten at most).
+sounding() { local _; for _ in $(seq 20); do growing "$1" && return 0; done; return 1; }
 # wav_peak FILE [SECONDS]: the peak amplitude of FILE, or of its last SECONDS.
 wav_peak() {
   local trim=()

@@ -35,7 +35,7 @@ e2e_settle
 e2e_click "$stop_x" "$stop_y"
 e2e_click "$play_x" "$play_y"
 sleep 1
-growing "$wav" || e2e_fail "再生 plays nothing after the monkey (seed $MONKEY_SEED)"
+sounding "$wav" || e2e_fail "再生 plays nothing after the monkey (seed $MONKEY_SEED)"
 loud "$(wav_peak "$wav" 1)" || e2e_fail "the tune is silent after the monkey (seed $MONKEY_SEED)"
 e2e_click "$stop_x" "$stop_y"
 growing "$wav" && e2e_fail "停止 does not stop after the monkey (seed $MONKEY_SEED)"

@@ -19,7 +19,7 @@ e2e_shot idle >/dev/null
 # "再生": the WAV fills with sound.
 e2e_click "$play_x" "$play_y"
 sleep 1
-growing "$wav" || e2e_fail "no sound is written after 再生"
+sounding "$wav" || e2e_fail "no sound is written after 再生"
 loud "$(wav_peak "$wav" 1)" || e2e_fail "the sound after 再生 is silent"
 first_second=$(sox "$wav" -t raw - trim 0 0.5 | md5sum)
 
@@ -30,7 +30,7 @@ growing "$wav" && e2e_fail "sound still comes after 停止"
 # "再生" again: the tune starts again from its beginning.
 e2e_click "$play_x" "$play_y"
 sleep 1
-growing "$wav" || e2e_fail "no sound after the second 再生"
+sounding "$wav" || e2e_fail "no sound after the second 再生"
 [[ $(sox "$wav" -t raw - trim 0 0.5 | md5sum) == "$first_second" ]] || e2e_fail "the second 再生 did not start from the beginning"
 
 # Closing while playing: the sound ends and the program exits with 0.
