@@ -183,9 +183,11 @@ bool readSubset(const SoundfontSubset& subset, int fd, uint64_t at, uint8_t* int
     // The RIFF header's size is that of the cut file.
     for (uint64_t i = std::max<uint64_t>(at, 4); i < std::min<uint64_t>(at + fromFile, 8); ++i)
         into[i - at] = static_cast<uint8_t>((subset.size() - 8) >> (8 * (i - 4)));
+    // What lies past the file's part comes from the rewritten presets; a read
+    // that ends before them takes nothing from there.
     const uint64_t inMemory = count - fromFile;
-    const uint64_t from = at + fromFile - subset.presetDataAt;
-    std::memcpy(into + fromFile, subset.presetData.data() + from, inMemory);
+    if (inMemory > 0)
+        std::memcpy(into + fromFile, subset.presetData.data() + (at + fromFile - subset.presetDataAt), inMemory);
     return true;
 }
 

@@ -3,11 +3,14 @@
 #include "platform/winmm/soundfont_subset.h"
 #include "platform/winmm/subset_loader.h"
 
+#include <fcntl.h>
 #include <fluidsynth.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -60,6 +63,32 @@ INSTANTIATE_TEST_SUITE_P(, SoundfontSubset,
                          ::testing::Values(Cut{"NoProgramChange", {}}, Cut{"PianoAndBass", {0, 33}},
                                            Cut{"DrumKitsToo", {25, 40, 48, 127}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SoundfontSubsetReading, GivesTheFileUpToThePresetsThenTheRewrittenOnes)
+{
+    const std::optional<winmm::SoundfontSubset> cut = winmm::subsetSoundfont(soundfont, {0});
+    ASSERT_TRUE(cut);
+    const int fd = ::open(soundfont, O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    std::vector<uint8_t> file(cut->presetDataAt);
+    ASSERT_EQ(::pread(fd, file.data(), file.size(), 0), static_cast<ssize_t>(file.size()));
+    // A read that ends before the presets is the file's bytes, but for the
+    // RIFF header's size, which is the cut file's.
+    std::vector<uint8_t> head(16);
+    ASSERT_TRUE(winmm::readSubset(*cut, fd, 0, head.data(), head.size()));
+    const uint64_t riffSize = cut->size() - 8;
+    for (size_t i = 0; i < head.size(); ++i)
+        EXPECT_EQ(head[i], i >= 4 && i < 8 ? uint8_t(riffSize >> (8 * (i - 4))) : file[i]) << i;
+    // One across the border takes the rest from the rewritten presets.
+    std::vector<uint8_t> border(8);
+    ASSERT_TRUE(winmm::readSubset(*cut, fd, cut->presetDataAt - 4, border.data(), border.size()));
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(border[i], file[cut->presetDataAt - 4 + i]);
+        EXPECT_EQ(border[4 + i], cut->presetData[i]);
+    }
+    EXPECT_FALSE(winmm::readSubset(*cut, fd, cut->size() - 2, border.data(), border.size()));
+    ::close(fd);
+}
 
 TEST(SoundfontSubsetOfNoSoundfont, IsNothing)
 {
