@@ -7,6 +7,7 @@
 
 #include "host/application.h"
 #include "host/testing/widgets.h"
+#include "host/units.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,10 +57,10 @@ struct OpenForm {
 };
 
 // Pressed at (300, 250), the pointer goes back and forth between two places
-// where both bars take new values (150, 75 and 900, 600 twips).
-void DragMove(benchmark::State& state)
+// where both bars take new values (150, 75 and 900, 600 twips), one move an
+// iteration, each delivered and repainted.
+void dragBackAndForth(benchmark::State& state, OpenForm& open)
 {
-    OpenForm open;
     open.mouse(QEvent::MouseButtonPress, {300, 250}, Qt::LeftButton);
     bool far = false;
     for (auto _ : state) {
@@ -68,6 +69,12 @@ void DragMove(benchmark::State& state)
         QCoreApplication::processEvents();
     }
     open.mouse(QEvent::MouseButtonRelease, {290, 245}, Qt::NoButton);
+}
+
+void DragMove(benchmark::State& state)
+{
+    OpenForm open;
+    dragBackAndForth(state, open);
     state.counters["canvas paints per move"] =
         benchmark::Counter(open.counter.paints, benchmark::Counter::kAvgIterations);
 }
@@ -80,23 +87,15 @@ BENCHMARK(DragMove)->Unit(benchmark::kMicrosecond);
 void DragMoveLarge(benchmark::State& state)
 {
     constexpr int overhang = 600;  // logical pixels
-    constexpr float twipsPerPixel = 15;
     OpenForm open;
     const double scale = open.window->devicePixelRatioF();
     const QSize window(int(double(state.range(0)) / scale), int(double(state.range(1)) / scale));
     auto& picture = open.form->control<host::PictureBox>("Picture1");
-    picture.setWidth(float(window.width() + overhang) * twipsPerPixel);
-    picture.setHeight(float(window.height() + overhang) * twipsPerPixel);
+    picture.setWidth(float((window.width() + overhang) * host::units::twipsPerPixel));
+    picture.setHeight(float((window.height() + overhang) * host::units::twipsPerPixel));
     open.window->resize(window);
     QCoreApplication::processEvents();
-    open.mouse(QEvent::MouseButtonPress, {300, 250}, Qt::LeftButton);
-    bool far = false;
-    for (auto _ : state) {
-        far = !far;
-        open.mouse(QEvent::MouseMove, far ? QPoint(240, 210) : QPoint(290, 245), Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
-    open.mouse(QEvent::MouseButtonRelease, {290, 245}, Qt::NoButton);
+    dragBackAndForth(state, open);
     state.counters["scale"] = scale;
     state.counters["canvas paints per move"] =
         benchmark::Counter(open.counter.paints, benchmark::Counter::kAvgIterations);

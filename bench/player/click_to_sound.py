@@ -19,6 +19,10 @@ import subprocess
 import sys
 import tempfile
 import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from proc_status import status_kib  # noqa: E402
 
 WAV_HEADER = 44
 PLAY = (str((1320 + 1695 // 2) // 15), str((600 + 375 // 2) // 15))  # 再生's centre, pixels
@@ -32,14 +36,6 @@ def window_of(pid):
             return found[0]
         time.sleep(0.05)
     sys.exit("no window")
-
-
-def status_kib(pid, field):
-    with open(f"/proc/{pid}/status") as status:
-        for line in status:
-            if line.startswith(field + ":"):
-                return int(line.split()[1])
-    return 0
 
 
 def one_run(program, folder):

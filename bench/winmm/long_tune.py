@@ -20,7 +20,9 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "player"))
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
 from midi_writer import header, quantity, track  # noqa: E402
+from proc_status import status_kib  # noqa: E402
 
 SOUNDFONT = "/usr/share/sounds/sf2/default-GM.sf2"
 
@@ -40,14 +42,6 @@ def tune(minutes):
         for k, (channel, note) in enumerate(notes):
             events += quantity(240 if k == 0 else 0) + bytes([0x80 | channel, note, 0])
     return header(0, 1, 480) + track(bytes(events))
-
-
-def status_kib(pid, field):
-    with open(f"/proc/{pid}/status") as status:
-        for line in status:
-            if line.startswith(field + ":"):
-                return int(line.split()[1])
-    return 0
 
 
 def run_service(player, midi, seconds, folder):
