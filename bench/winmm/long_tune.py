@@ -7,12 +7,16 @@ command-line player rendering the same file with the same soundfont
 peak resident memory, and the service's resident memory sampled while it
 plays, which stays flat when nothing grows with the tune's length.
 
+The machine's load moves over half an hour, so FluidSynth renders the tune
+three times: before the service plays, while it plays (from its middle) and
+after; the service's time is set beside the least, the median and the most
+of the three.
+
     python3 bench/winmm/long_tune.py BUILD/bin/bench_winmm_play_for [MINUTES]
 
 MINUTES defaults to 30; the service's run takes that long on the clock.
 """
 import os
-import resource
 import subprocess
 import sys
 import tempfile
@@ -44,7 +48,9 @@ def tune(minutes):
     return header(0, 1, 480) + track(bytes(events))
 
 
-def run_service(player, midi, seconds, folder):
+def run_service(player, midi, seconds, folder, midway):
+    """Plays the tune through the service, sampling its memory twenty times,
+    and calls `midway` once half of it has played."""
     env = dict(os.environ, MADO_AUDIO_DRIVER="file", MADO_AUDIO_FILE=os.path.join(folder, "service.wav"))
     env.pop("MADO_SOUNDFONT", None)
     process = subprocess.Popen([player, midi, str(seconds)], env=env)
@@ -57,15 +63,20 @@ def run_service(player, midi, seconds, folder):
             break
         samples.append(status_kib(process.pid, "VmRSS"))
         peak = status_kib(process.pid, "VmHWM")
+        if len(samples) == 10:
+            midway()
     return usage.ru_utime + usage.ru_stime, peak, samples
 
 
 def run_fluidsynth(midi, folder):
-    before = resource.getrusage(resource.RUSAGE_CHILDREN)
-    subprocess.run(["fluidsynth", "-ni", "-q", "-F", os.path.join(folder, "fluidsynth.wav"), "-r", "44100",
-                    SOUNDFONT, midi], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    after = resource.getrusage(resource.RUSAGE_CHILDREN)
-    return after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime, after.ru_maxrss
+    """FluidSynth's processor time and peak memory for one rendering."""
+    process = subprocess.Popen(["fluidsynth", "-ni", "-q", "-F", os.path.join(folder, "fluidsynth.wav"),
+                                "-r", "44100", SOUNDFONT, midi],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(process.pid, 0)
+    if status != 0:
+        sys.exit("fluidsynth failed")
+    return usage.ru_utime + usage.ru_stime, usage.ru_maxrss
 
 
 def main():
@@ -75,15 +86,20 @@ def main():
         midi = os.path.join(folder, "long.mid")
         with open(midi, "wb") as out:
             out.write(tune(max(1, round(minutes))))
-        peer_cpu, peer_peak = run_fluidsynth(midi, folder)
-        cpu, peak, samples = run_service(player, midi, minutes * 60 + 2, folder)
+        peers = [run_fluidsynth(midi, folder)]
+        cpu, peak, samples = run_service(player, midi, minutes * 60 + 2, folder,
+                                         lambda: peers.append(run_fluidsynth(midi, folder)))
+        peers.append(run_fluidsynth(midi, folder))
     mib = [s / 1024 for s in samples]
     print(f"tune of {minutes:g} minutes")
     print(f"media service: CPU {cpu:.2f} s, peak RSS {peak / 1024:.1f} MiB, "
           f"RSS while playing min {min(mib):.1f} / median {sorted(mib)[len(mib) // 2]:.1f} / max {max(mib):.1f} MiB "
           f"(first {mib[0]:.1f}, last {mib[-1]:.1f})")
-    print(f"fluidsynth -F: CPU {peer_cpu:.2f} s, peak RSS {peer_peak / 1024:.1f} MiB")
-    print(f"CPU, service / fluidsynth: {cpu / peer_cpu:.2f}")
+    times = sorted(t for t, _ in peers)
+    print(f"fluidsynth -F, before, midway and after: CPU {', '.join(f'{t:.2f}' for t, _ in peers)} s, "
+          f"peak RSS {max(p for _, p in peers) / 1024:.1f} MiB")
+    print(f"CPU, service / fluidsynth: {cpu / times[-1]:.2f} (most) / {cpu / times[1]:.2f} (median) / "
+          f"{cpu / times[0]:.2f} (least)")
 
 
 if __name__ == "__main__":
