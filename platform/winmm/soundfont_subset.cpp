@@ -12,12 +12,30 @@ namespace winmm {
 
 namespace {
 
-constexpr size_t presetRecord = 38;  // phdr: name, program, bank, first zone, three unused words
-constexpr size_t zoneRecord = 4;     // pbag: first generator, first modulator
+constexpr size_t zoneRecord = 4;  // bag: first generator, first modulator
 constexpr size_t generatorRecord = 4;
 constexpr size_t modulatorRecord = 10;
-constexpr const char* presetChunks[] = {"phdr", "pbag", "pmod", "pgen"};
-constexpr const char* instrumentChunks[] = {"inst", "ibag", "imod", "igen", "shdr"};
+constexpr size_t sampleRecord = 46;  // shdr: name, five offsets and rate, pitch, correction, link, type
+constexpr size_t sampleLinkAt = 42;
+constexpr size_t sampleTypeAt = 44;
+constexpr const char* chunkNames[] = {"phdr", "pbag", "pmod", "pgen", "inst", "ibag", "imod", "igen", "shdr"};
+
+// Presets and instruments are laid out alike: a list of headers, each
+// naming its first zone; zones naming their first generator and modulator.
+// A preset's zones refer to instruments and an instrument's to samples, by
+// index, each through one generator.
+struct Level {
+    const char* headers;
+    const char* zones;
+    const char* modulators;
+    const char* generators;
+    size_t headerRecord;
+    size_t firstZoneAt;      // within a header
+    uint32_t referenceOperator;  // the generator naming what a zone plays
+};
+constexpr Level presetLevel{"phdr", "pbag", "pmod", "pgen", 38, 24, 41};
+constexpr Level instrumentLevel{"inst", "ibag", "imod", "igen", 22, 20, 53};
+constexpr size_t presetProgramAt = 20;
 
 uint32_t get16(const uint8_t* at) { return at[0] | at[1] << 8; }
 uint32_t get32(const uint8_t* at) { return get16(at) | get16(at + 2) << 16; }
@@ -71,60 +89,147 @@ void appendChunk(std::vector<uint8_t>& out, const char* name, const std::vector<
         out.push_back(0);
 }
 
-// The preset chunks keeping the presets of `programs` and their zones, or
-// nothing when an index runs backwards or past its chunk.
-std::optional<Chunks> keepPresets(const Chunks& whole, const std::set<int>& programs)
+// The chunks of `level` keeping the headers whose index `keep` takes, with
+// their zones, into `kept`; the indices the kept zones refer to go into
+// `referenced`. Nothing when an index runs backwards or past its chunk.
+template <typename Keep>
+bool keepHeaders(const Chunks& whole, const Level& level, Keep keep, Chunks& kept, std::set<size_t>& referenced)
 {
-    const std::vector<uint8_t>& phdr = whole.at("phdr");
-    const std::vector<uint8_t>& pbag = whole.at("pbag");
-    const std::vector<uint8_t>& pmod = whole.at("pmod");
-    const std::vector<uint8_t>& pgen = whole.at("pgen");
-    if (phdr.size() % presetRecord || phdr.size() < 2 * presetRecord || pbag.size() % zoneRecord ||
-        pbag.size() < zoneRecord || pmod.size() % modulatorRecord || pgen.size() % generatorRecord)
-        return std::nullopt;
-    const size_t presets = phdr.size() / presetRecord - 1;  // the last one ends the list
-    const size_t zones = pbag.size() / zoneRecord - 1;
-    Chunks kept;
-    for (size_t p = 0; p < presets; ++p) {
-        const uint8_t* preset = &phdr[p * presetRecord];
-        const size_t firstZone = get16(preset + 24);
-        const size_t endZone = get16(preset + presetRecord + 24);
+    const std::vector<uint8_t>& headers = whole.at(level.headers);
+    const std::vector<uint8_t>& zoneList = whole.at(level.zones);
+    const std::vector<uint8_t>& mods = whole.at(level.modulators);
+    const std::vector<uint8_t>& gens = whole.at(level.generators);
+    const size_t record = level.headerRecord;
+    if (headers.size() % record || headers.size() < 2 * record || zoneList.size() % zoneRecord ||
+        zoneList.size() < zoneRecord || mods.size() % modulatorRecord || gens.size() % generatorRecord)
+        return false;
+    const size_t count = headers.size() / record - 1;  // the last one ends the list
+    const size_t zones = zoneList.size() / zoneRecord - 1;
+    std::vector<uint8_t>& keptHeaders = kept[level.headers];
+    std::vector<uint8_t>& keptZones = kept[level.zones];
+    std::vector<uint8_t>& keptMods = kept[level.modulators];
+    std::vector<uint8_t>& keptGens = kept[level.generators];
+    const auto addHeader = [&](const uint8_t* header) {
+        const size_t at = keptHeaders.size();
+        keptHeaders.insert(keptHeaders.end(), header, header + record);
+        put16(&keptHeaders[at + level.firstZoneAt], static_cast<uint32_t>(keptZones.size() / zoneRecord));
+    };
+    const auto addZone = [&] {
+        std::array<uint8_t, zoneRecord> zone{};
+        put16(&zone[0], static_cast<uint32_t>(keptGens.size() / generatorRecord));
+        put16(&zone[2], static_cast<uint32_t>(keptMods.size() / modulatorRecord));
+        keptZones.insert(keptZones.end(), zone.begin(), zone.end());
+    };
+    for (size_t h = 0; h < count; ++h) {
+        const uint8_t* header = &headers[h * record];
+        const size_t firstZone = get16(header + level.firstZoneAt);
+        const size_t endZone = get16(header + record + level.firstZoneAt);
         if (firstZone > endZone || endZone > zones)
-            return std::nullopt;
-        if (!programs.contains(static_cast<int>(get16(preset + 20))))
+            return false;
+        if (!keep(h, header))
             continue;
-        const size_t at = kept["phdr"].size();
-        kept["phdr"].insert(kept["phdr"].end(), preset, preset + presetRecord);
-        put16(&kept["phdr"][at + 24], static_cast<uint32_t>(kept["pbag"].size() / zoneRecord));
+        addHeader(header);
         for (size_t z = firstZone; z < endZone; ++z) {
-            const uint8_t* zone = &pbag[z * zoneRecord];
-            const size_t gens[] = {get16(zone), get16(zone + zoneRecord)};
-            const size_t mods[] = {get16(zone + 2), get16(zone + zoneRecord + 2)};
-            if (gens[0] > gens[1] || gens[1] * generatorRecord > pgen.size() || mods[0] > mods[1] ||
-                mods[1] * modulatorRecord > pmod.size())
-                return std::nullopt;
-            std::array<uint8_t, zoneRecord> record{};
-            put16(&record[0], static_cast<uint32_t>(kept["pgen"].size() / generatorRecord));
-            put16(&record[2], static_cast<uint32_t>(kept["pmod"].size() / modulatorRecord));
-            kept["pbag"].insert(kept["pbag"].end(), record.begin(), record.end());
-            kept["pgen"].insert(kept["pgen"].end(), pgen.begin() + gens[0] * generatorRecord,
-                                pgen.begin() + gens[1] * generatorRecord);
-            kept["pmod"].insert(kept["pmod"].end(), pmod.begin() + mods[0] * modulatorRecord,
-                                pmod.begin() + mods[1] * modulatorRecord);
+            const uint8_t* zone = &zoneList[z * zoneRecord];
+            const size_t firstGen = get16(zone), endGen = get16(zone + zoneRecord);
+            const size_t firstMod = get16(zone + 2), endMod = get16(zone + zoneRecord + 2);
+            if (firstGen > endGen || endGen * generatorRecord > gens.size() || firstMod > endMod ||
+                endMod * modulatorRecord > mods.size())
+                return false;
+            addZone();
+            for (size_t g = firstGen; g < endGen; ++g)
+                if (get16(&gens[g * generatorRecord]) == level.referenceOperator)
+                    referenced.insert(get16(&gens[g * generatorRecord + 2]));
+            keptGens.insert(keptGens.end(), gens.begin() + static_cast<ptrdiff_t>(firstGen * generatorRecord),
+                            gens.begin() + static_cast<ptrdiff_t>(endGen * generatorRecord));
+            keptMods.insert(keptMods.end(), mods.begin() + static_cast<ptrdiff_t>(firstMod * modulatorRecord),
+                            mods.begin() + static_cast<ptrdiff_t>(endMod * modulatorRecord));
         }
     }
-    // Each list ends with a record of its own: the last preset, zone,
+    // Each list ends with a record of its own: the last header, zone,
     // modulator and generator, which only mark where the others end.
-    const uint8_t* last = &phdr[presets * presetRecord];
-    const size_t at = kept["phdr"].size();
-    kept["phdr"].insert(kept["phdr"].end(), last, last + presetRecord);
-    put16(&kept["phdr"][at + 24], static_cast<uint32_t>(kept["pbag"].size() / zoneRecord));
-    std::array<uint8_t, zoneRecord> record{};
-    put16(&record[0], static_cast<uint32_t>(kept["pgen"].size() / generatorRecord));
-    put16(&record[2], static_cast<uint32_t>(kept["pmod"].size() / modulatorRecord));
-    kept["pbag"].insert(kept["pbag"].end(), record.begin(), record.end());
-    kept["pmod"].resize(kept["pmod"].size() + modulatorRecord);
-    kept["pgen"].resize(kept["pgen"].size() + generatorRecord);
+    addHeader(&headers[count * record]);
+    addZone();
+    keptMods.resize(keptMods.size() + modulatorRecord);
+    keptGens.resize(keptGens.size() + generatorRecord);
+    return true;
+}
+
+// The new index of each of `indices`, in their order.
+std::map<size_t, size_t> renumbering(const std::set<size_t>& indices)
+{
+    std::map<size_t, size_t> renumbered;
+    for (const size_t index : indices)
+        renumbered.emplace(index, renumbered.size());
+    return renumbered;
+}
+
+// Points the kept zones of `level` at the kept things they refer to.
+void renumberReferences(Chunks& kept, const Level& level, const std::map<size_t, size_t>& renumbered)
+{
+    std::vector<uint8_t>& gens = kept[level.generators];
+    for (size_t at = 0; at < gens.size(); at += generatorRecord)
+        if (get16(&gens[at]) == level.referenceOperator)
+            put16(&gens[at + 2], static_cast<uint32_t>(renumbered.at(get16(&gens[at + 2]))));
+}
+
+// The sample headers of `wanted` and of the other halves of the stereo
+// pairs among them, linked anew, and the end record; nothing when a wanted
+// sample is not in the list. Their sample data stay where they are.
+std::optional<std::vector<uint8_t>> keepSamples(const std::vector<uint8_t>& shdr, std::set<size_t> wanted,
+                                                std::map<size_t, size_t>& renumbered)
+{
+    if (shdr.size() % sampleRecord || shdr.size() < sampleRecord)
+        return std::nullopt;
+    const size_t count = shdr.size() / sampleRecord - 1;
+    if (!wanted.empty() && *wanted.rbegin() >= count)
+        return std::nullopt;
+    for (const size_t s : std::set<size_t>(wanted)) {
+        const uint8_t* sample = &shdr[s * sampleRecord];
+        const uint32_t type = get16(sample + sampleTypeAt);
+        const size_t link = get16(sample + sampleLinkAt);
+        if ((type & 0x6) && link < count)  // the right or left half of a pair
+            wanted.insert(link);
+    }
+    renumbered = renumbering(wanted);
+    std::vector<uint8_t> kept;
+    for (const size_t s : wanted) {
+        const size_t at = kept.size();
+        kept.insert(kept.end(), shdr.begin() + static_cast<ptrdiff_t>(s * sampleRecord),
+                    shdr.begin() + static_cast<ptrdiff_t>((s + 1) * sampleRecord));
+        const auto link = renumbered.find(get16(&kept[at + sampleLinkAt]));
+        put16(&kept[at + sampleLinkAt], link == renumbered.end() ? 0 : static_cast<uint32_t>(link->second));
+    }
+    kept.insert(kept.end(), shdr.end() - sampleRecord, shdr.end());
+    return kept;
+}
+
+// The preset data keeping the presets of `programs`, the instruments their
+// zones play and the samples those play, renumbered; nothing when the data
+// do not hold together.
+std::optional<Chunks> keepPrograms(const Chunks& whole, const std::set<int>& programs)
+{
+    Chunks kept;
+    std::set<size_t> instruments;
+    const auto ofPrograms = [&](size_t, const uint8_t* preset) {
+        return programs.contains(static_cast<int>(get16(preset + presetProgramAt)));
+    };
+    if (!keepHeaders(whole, presetLevel, ofPrograms, kept, instruments))
+        return std::nullopt;
+    const size_t instrumentCount = whole.at("inst").size() / instrumentLevel.headerRecord;
+    if (!instruments.empty() && *instruments.rbegin() + 1 >= instrumentCount)
+        return std::nullopt;
+    std::set<size_t> samples;
+    const auto used = [&](size_t index, const uint8_t*) { return instruments.contains(index); };
+    if (!keepHeaders(whole, instrumentLevel, used, kept, samples))
+        return std::nullopt;
+    std::map<size_t, size_t> renumberedSamples;
+    std::optional<std::vector<uint8_t>> shdr = keepSamples(whole.at("shdr"), samples, renumberedSamples);
+    if (!shdr)
+        return std::nullopt;
+    kept["shdr"] = std::move(*shdr);
+    renumberReferences(kept, presetLevel, renumbering(instruments));
+    renumberReferences(kept, instrumentLevel, renumberedSamples);
     return kept;
 }
 
@@ -151,22 +256,17 @@ std::optional<SoundfontSubset> subsetSoundfont(const std::string& path, const st
         const std::optional<Chunks> whole = chunksOf(list);
         if (!whole)
             return std::nullopt;
-        for (const char* name : presetChunks)
+        for (const char* name : chunkNames)
             if (!whole->contains(name))
                 return std::nullopt;
-        for (const char* name : instrumentChunks)
-            if (!whole->contains(name))
-                return std::nullopt;
-        std::set<int> kept = programs;
-        kept.insert(0);
-        const std::optional<Chunks> presets = keepPresets(*whole, kept);
-        if (!presets)
+        std::set<int> wanted = programs;
+        wanted.insert(0);
+        const std::optional<Chunks> kept = keepPrograms(*whole, wanted);
+        if (!kept)
             return std::nullopt;
         SoundfontSubset subset{path, at, {'L', 'I', 'S', 'T', 0, 0, 0, 0, 'p', 'd', 't', 'a'}};
-        for (const char* name : presetChunks)
-            appendChunk(subset.presetData, name, presets->at(name));
-        for (const char* name : instrumentChunks)
-            appendChunk(subset.presetData, name, whole->at(name));
+        for (const char* name : chunkNames)
+            appendChunk(subset.presetData, name, kept->at(name));
         put32(&subset.presetData[4], static_cast<uint32_t>(subset.presetData.size() - 8));
         return subset;
     }

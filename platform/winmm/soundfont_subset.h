@@ -2,16 +2,20 @@
 #pragma once
 // A soundfont cut down to the presets a tune can choose. FluidSynth builds
 // every preset of a soundfont it loads, each zone with its full table of
-// generators: for a General MIDI soundfont that is several megabytes, most
-// of it for instruments a tune never plays.
+// generators, and keeps its reading of every instrument's zones, a small
+// allocation per generator, for as long as the soundfont is loaded: for a
+// General MIDI soundfont that is several megabytes, most of it for
+// instruments a tune never plays.
 //
 // The cut keeps every preset whose program number the tune names in a
 // program change, in any bank, and those of program 0 (where every channel
 // starts, and where FluidSynth falls back to when a bank lacks a program).
 // So a program change finds the same preset in the cut as in the whole
-// soundfont, whatever banks and drum parts the tune selects. Instruments and
-// samples stay as they are: FluidSynth builds only the instruments its
-// presets use, and reads samples from the file when they first sound.
+// soundfont, whatever banks and drum parts the tune selects. Of the
+// instruments it keeps those the kept presets play, and of the sample
+// headers those the kept instruments play (with the other half of each
+// stereo pair), renumbered; the sample data stay in the file, read when
+// they first sound.
 //
 // The cut soundfont is the file up to its preset-data list, read from disk
 // as needed (its sample data among it), followed by a new preset-data list

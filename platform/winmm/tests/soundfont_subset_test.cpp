@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
@@ -62,6 +63,61 @@ TEST_P(SoundfontSubset, KeepsExactlyThePresetsOfItsProgramsAndProgramZero)
 INSTANTIATE_TEST_SUITE_P(, SoundfontSubset,
                          ::testing::Values(Cut{"NoProgramChange", {}}, Cut{"PianoAndBass", {0, 33}},
                                            Cut{"DrumKitsToo", {25, 40, 48, 127}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Part {
+    const char* name;
+    int bank;
+    int program;
+    std::vector<int> keys;
+};
+
+void PrintTo(const Part& row, std::ostream* out) { *out << row.name; }
+
+// What FluidSynth renders from soundfont `name` when `part` plays its keys
+// together for half a second and lets them die away for another.
+std::vector<float> rendered(const std::string& name, const Part& part)
+{
+    constexpr int frames = 22050;
+    fluid_settings_t* settings = new_fluid_settings();
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+    fluid_synth_t* synth = new_fluid_synth(settings);
+    winmm::addSubsetLoader(synth, settings);
+    std::vector<float> sound(4 * frames);
+    const int id = fluid_synth_sfload(synth, name.c_str(), 1);
+    if (id != FLUID_FAILED && fluid_synth_program_select(synth, 0, id, part.bank, part.program) == FLUID_OK) {
+        for (const int key : part.keys)
+            fluid_synth_noteon(synth, 0, key, 100);
+        fluid_synth_write_float(synth, frames, sound.data(), 0, 2, sound.data(), 1, 2);
+        for (const int key : part.keys)
+            fluid_synth_noteoff(synth, 0, key);
+        fluid_synth_write_float(synth, frames, &sound[2 * frames], 0, 2, &sound[2 * frames], 1, 2);
+    } else {
+        sound.clear();
+    }
+    delete_fluid_synth(synth);
+    delete_fluid_settings(settings);
+    return sound;
+}
+
+class SoundfontSubsetSound : public ::testing::TestWithParam<Part> {};
+
+// Renumbering instruments and samples changes nothing a listener hears.
+TEST_P(SoundfontSubsetSound, IsTheWholeSoundfontsSound)
+{
+    const std::optional<winmm::SoundfontSubset> cut = winmm::subsetSoundfont(soundfont, {33, 48, 73});
+    ASSERT_TRUE(cut);
+    const winmm::ServedSubset served(*cut);
+    const std::vector<float> whole = rendered(soundfont, GetParam());
+    ASSERT_FALSE(whole.empty());
+    EXPECT_GT(*std::max_element(whole.begin(), whole.end()), 0.01f);
+    EXPECT_EQ(rendered(served.name(), GetParam()), whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SoundfontSubsetSound,
+                         ::testing::Values(Part{"Piano", 0, 0, {36, 60, 84}}, Part{"Bass", 0, 33, {28, 40}},
+                                           Part{"Strings", 0, 48, {55, 64, 72}}, Part{"Flute", 0, 73, {72, 96}},
+                                           Part{"DrumKit", 128, 0, {35, 38, 42, 49}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SoundfontSubsetReading, GivesTheFileUpToThePresetsThenTheRewrittenOnes)
