@@ -16,10 +16,18 @@ public:
     // Units of the inner coordinates per logical pixel: 15 for twips.
     virtual double unitsPerPixel() const = 0;
 
+    // A distance in logical pixels.
+    struct Offset {
+        int x = 0, y = 0;
+    };
+
 private:
     friend struct internal::Access;
-    // The widget whose top left corner is the inner origin.
+    // The widget that holds the inner controls' widgets.
     virtual QWidget* innerWidget() const = 0;
+    // Where the inner origin lies in innerWidget, in logical pixels: at its
+    // top left corner, but for a picture that shows only part of itself.
+    virtual Offset innerOrigin() const { return {}; }
 };
 
 }  // namespace host

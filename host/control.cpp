@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "control.h"
 
+#include "internal/access.h"
 #include "runtime_error.h"
 
 #include <QString>
@@ -36,7 +37,7 @@ void Control::Move(float left, float top, float width, float height)
     place();
 }
 
-void Control::place()
+QRect Control::placedRect() const
 {
     // Both edges are rounded, so neighbouring controls that share an edge in
     // units share it in pixels too.
@@ -44,8 +45,10 @@ void Control::place()
     auto pixel = [unit](double v) { return int(std::lround(v / unit)); };
     const int x0 = pixel(left_), y0 = pixel(top_);
     const int x1 = pixel(double(left_) + width_), y1 = pixel(double(top_) + height_);
-    widget_->setGeometry(x0, y0, x1 - x0, y1 - y0);
+    return QRect(x0, y0, x1 - x0, y1 - y0).translated(internal::Access::innerOrigin(*container_));
 }
+
+void Control::place() { widget_->setGeometry(placedRect()); }
 
 bool Control::Visible() const { return !widget_->isHidden(); }
 void Control::setVisible(bool visible) { widget_->setVisible(visible); }

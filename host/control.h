@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+class QRect;
 class QWidget;
 
 namespace host {
@@ -50,6 +51,8 @@ protected:
     // Places the widget anew from the box; derived classes call it once
     // their widget is ready, and again when the container's scale changes.
     virtual void place();
+    // Where the box lies in the container's inner widget, in logical pixels.
+    QRect placedRect() const;
     const Container* container() const { return container_; }
     // The widget behind the control.
     QWidget* widget() const { return widget_; }

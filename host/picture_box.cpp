@@ -15,6 +15,9 @@
 #include <QPainter>
 #include <QStaticText>
 
+#include <QLineF>
+
+#include <algorithm>
 #include <cmath>
 
 namespace host {
@@ -27,6 +30,20 @@ constexpr Int16 scaleTwips = 1;
 constexpr Int16 scalePixels = 3;
 constexpr Int16 lineOption = 4;
 constexpr int boxFlag = 32;
+
+// Tells the canvas where a line was drawn, as a chain of small boxes along
+// it: a long slanting line does not count as all the area it crosses.
+void inkLine(PictureCanvas& canvas, const QLineF& line)
+{
+    constexpr double piece = 32;  // logical pixels along the longer axis
+    constexpr int mostPieces = 128;
+    const double length = std::max(std::abs(line.dx()), std::abs(line.dy()));
+    const int pieces = std::clamp(int(std::ceil(length / piece)), 1, mostPieces);
+    for (int i = 0; i < pieces; ++i) {
+        const QRectF box = QRectF(line.pointAt(double(i) / pieces), line.pointAt(double(i + 1) / pieces)).normalized();
+        canvas.drew(box.toAlignedRect().adjusted(-1, -1, 1, 1));
+    }
+}
 
 }  // namespace
 
@@ -45,6 +62,7 @@ PictureBox::PictureBox(const ControlRow& row, const Container& container)
 {
     canvas_ = new PictureCanvas(widget(), *this);
     canvas_->setObjectName(widget()->objectName() + QStringLiteral(".canvas"));
+    containerWatch_ = std::make_unique<ResizeWatch>(widget()->parentWidget(), [this] { place(); });
     place();
 }
 
@@ -68,6 +86,8 @@ double PictureBox::unitsPerPixel() const
 
 QWidget* PictureBox::innerWidget() const { return canvas_; }
 
+PictureBox::Offset PictureBox::innerOrigin() const { return {canvas_->origin().x(), canvas_->origin().y()}; }
+
 void PictureBox::setScaleMode(Int16 mode)
 {
     if (mode != scaleTwips && mode != scalePixels)
@@ -75,15 +95,35 @@ void PictureBox::setScaleMode(Int16 mode)
     scaleMode_ = mode;
 }
 
-float PictureBox::ScaleWidth() const { return float(canvas_->width() * unitsPerPixel()); }
-float PictureBox::ScaleHeight() const { return float(canvas_->height() * unitsPerPixel()); }
+float PictureBox::ScaleWidth() const { return float(canvasWidth_ * unitsPerPixel()); }
+float PictureBox::ScaleHeight() const { return float(canvasHeight_ * unitsPerPixel()); }
+
+namespace {
+
+// The part of `whole` inside `around`; all of it when none of it is.
+QRect shownPart(const QRect& whole, const QRect& around)
+{
+    const QRect shown = whole.intersected(around);
+    return shown.isEmpty() ? whole : shown;
+}
+
+}  // namespace
 
 void PictureBox::place()
 {
-    Control::place();
+    // The widgets cover what shows of the picture in its container; the
+    // frame's and the canvas's corners may lie outside them.
+    QWidget* frame = widget();
+    const QRect whole = placedRect();
+    const QRect shown = shownPart(whole, frame->parentWidget()->rect());
+    frame->setGeometry(shown);
+    static_cast<PictureFrame*>(frame)->setWhole(whole.translated(-shown.topLeft()));
     const int b = PictureFrame::border;
-    const QSize outer = widget()->size();
-    canvas_->setGeometry(b, b, std::max(0, outer.width() - 2 * b), std::max(0, outer.height() - 2 * b));
+    canvasWidth_ = std::max(0, whole.width() - 2 * b);
+    canvasHeight_ = std::max(0, whole.height() - 2 * b);
+    const QRect canvasWhole(whole.topLeft() - shown.topLeft() + QPoint(b, b), QSize(canvasWidth_, canvasHeight_));
+    const QRect canvasShown = shownPart(canvasWhole, QRect(QPoint(), shown.size()));
+    canvas_->show(canvasShown, canvasWhole.topLeft() - canvasShown.topLeft());
     fitImage();
 }
 
@@ -108,7 +148,7 @@ void PictureBox::fitImage()
 {
     finishDrawing();
     const double dpr = devicePixelRatio();
-    const QSize size(int(std::ceil(canvas_->width() * dpr)), int(std::ceil(canvas_->height() * dpr)));
+    const QSize size(int(std::ceil(canvasWidth_ * dpr)), int(std::ceil(canvasHeight_ * dpr)));
     if (image_->size() == size && image_->devicePixelRatio() == dpr)
         return;
     if (image_->isNull())
@@ -123,7 +163,7 @@ void PictureBox::fitImage()
         painter.drawImage(QPointF(0, 0), *image_);
     }
     *image_ = std::move(fitted);
-    canvas_->drew();
+    canvas_->refitted();
 }
 
 void PictureBox::setBackColor(Color color)
@@ -195,13 +235,17 @@ void PictureBox::Line(Int16 options, float x1, float y1, float x2, float y2, Col
     penColor_ = foreColor_;
     const QRectF box = QRectF(from, to).normalized();
     textImages_->drawnIn(box, devicePixelRatio());
-    if (options.value() & boxFlag)
-        p.drawRect(QRectF(from, to).normalized());
-    else
+    if (options.value() & boxFlag) {
+        p.drawRect(box);
+        for (const QLineF& edge : {QLineF(box.topLeft(), box.topRight()), QLineF(box.topRight(), box.bottomRight()),
+                                   QLineF(box.bottomLeft(), box.bottomRight()), QLineF(box.topLeft(), box.bottomLeft())})
+            inkLine(*canvas_, edge);
+    } else {
         p.drawLine(from, to);
+        inkLine(*canvas_, QLineF(from, to));
+    }
     currentX_ = x2;
     currentY_ = y2;
-    canvas_->drew(box.toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
 double PictureBox::property(std::string_view name) const

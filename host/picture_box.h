@@ -25,6 +25,7 @@ class QStaticText;
 namespace host {
 
 class PictureCanvas;
+class ResizeWatch;
 namespace internal {
 class TextImages;
 }
@@ -78,6 +79,7 @@ private:
 
     bool bindEvent(std::string_view event, const Handler& handler) override;
     QWidget* innerWidget() const override;
+    Offset innerOrigin() const override;
     // The image with all drawing done, for showing it and for the
     // runtime's drawing contexts.
     QImage& persistentImage();
@@ -94,6 +96,10 @@ private:
     double devicePixelRatio() const;
 
     PictureCanvas* canvas_;
+    int canvasWidth_ = 0, canvasHeight_ = 0;  // the whole inner area, in logical pixels
+    // Places the picture anew when its container changes size, which
+    // changes what shows of it.
+    std::unique_ptr<ResizeWatch> containerWatch_;
     std::unique_ptr<QImage> image_;
     std::unique_ptr<QPainter> painter_;
     // The colour the painter's pen holds; unset while there is no painter.

@@ -5,8 +5,8 @@
 #include "run_handler.h"
 #include "runtime_error.h"
 #include "widgets/bar_keys.h"
+#include "widgets/flat_scroll_bar.h"
 #include "widgets/wheel.h"
-#include "widgets/flat_scroll_bar_style.h"
 
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -23,11 +23,10 @@ static Qt::Orientation orientationOf(const ControlRow& row)
 }
 
 ScrollBar::ScrollBar(const ControlRow& row, const Container& container)
-    : Control(std::string(row.name), new QScrollBar(orientationOf(row), internal::Access::innerWidget(container)), &container,
+    : Control(std::string(row.name), new FlatScrollBar(orientationOf(row), internal::Access::innerWidget(container)), &container,
               row.left, row.top, row.width, row.height),
       bar_(static_cast<QScrollBar*>(widget()))
 {
-    bar_->setStyle(FlatScrollBarStyle::instance());
     showRange();
     QObject::connect(bar_, &QScrollBar::valueChanged, bar_, [this](int value) { userMoved(value); });
     bar_->setFocusPolicy(Qt::StrongFocus);

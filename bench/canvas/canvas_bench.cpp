@@ -83,7 +83,8 @@ BENCHMARK(DragMove)->Unit(benchmark::kMicrosecond);
 // The same drag on a window of the given size in device pixels (4K:
 // 3840 x 2160), at whatever scale QT_SCALE_FACTOR sets. The picture is made
 // larger than the window by `overhang` in each direction, so that every move
-// scrolls both bars and the whole view is drawn anew.
+// scrolls both bars, and a diagonal is drawn across all of it, so that what
+// a move changes spans the whole view.
 void DragMoveLarge(benchmark::State& state)
 {
     constexpr int overhang = 600;  // logical pixels
@@ -93,6 +94,7 @@ void DragMoveLarge(benchmark::State& state)
     auto& picture = open.form->control<host::PictureBox>("Picture1");
     picture.setWidth(float((window.width() + overhang) * host::units::twipsPerPixel));
     picture.setHeight(float((window.height() + overhang) * host::units::twipsPerPixel));
+    picture.Line(4, 0, 0, picture.Width(), picture.Height(), 0);
     open.window->resize(window);
     QCoreApplication::processEvents();
     dragBackAndForth(state, open);

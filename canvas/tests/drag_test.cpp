@@ -149,12 +149,17 @@ TEST(DragWithTheMouse, GrabbedPointStaysUnderThePointer)
     QWidget* canvas = frame->findChild<QWidget*>("Picture1.canvas");
     ASSERT_NE(canvas, nullptr);
 
+    // The point of the canvas at `pointer` in the window, in pixels from
+    // the canvas's corner (its frame's border is 2 pixels wide).
+    const auto canvasPointAt = [&](QPoint pointer) {
+        return pointer - QPoint(int(window.Picture1.Left()) / 15 + 2, int(window.Picture1.Top()) / 15 + 2);
+    };
     const QPoint press(200, 150);
-    const QPoint grabbed = canvas->mapFrom(frame, press);
-    QTest::mousePress(canvas, Qt::LeftButton, {}, grabbed);
+    const QPoint grabbed = canvasPointAt(press);
+    QTest::mousePress(canvas, Qt::LeftButton, {}, canvas->mapFrom(frame, press));
     for (const QPoint pointer : {QPoint(190, 145), QPoint(170, 130), QPoint(140, 110)}) {
         QTest::mouseMove(canvas, canvas->mapFrom(frame, pointer));
-        EXPECT_EQ(canvas->mapTo(frame, grabbed), pointer);
+        EXPECT_EQ(canvasPointAt(pointer), grabbed);
     }
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, canvas->mapFrom(frame, QPoint(140, 110)));
     EXPECT_EQ(window.HScroll1.Value().value(), 900);

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "band.h"
 
+#include "host/picture_box.h"
+#include "host/testing/widgets.h"
+#include "host/units.h"
+
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -36,4 +40,15 @@ QImage shownImage(QWidget* window, const char* name)
     if (!canvas)
         return {};
     return canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage visiblePart(QWidget* window, host::PictureBox& picture)
+{
+    const QImage& image = host::testing::persistentImage(picture);
+    const double dpr = image.devicePixelRatio();
+    const auto pixels = [](float twips) { return int(std::lround(twips / host::units::twipsPerPixel)); };
+    const QPoint corner(pixels(picture.Left()) + 2, pixels(picture.Top()) + 2);  // inside the frame
+    const QRect inside = QRect(corner, image.deviceIndependentSize().toSize()) & window->rect();
+    const QRect part((inside.topLeft() - corner) * dpr, inside.size() * dpr);
+    return image.copy(part).convertToFormat(QImage::Format_RGB32);
 }

@@ -13,3 +13,11 @@ void expectBand(const QImage& image, int columns, int rows);
 // The shown content of the picture box `name` of the form window `window`,
 // in device pixels.
 QImage shownImage(QWidget* window, const char* name);
+
+namespace host {
+class PictureBox;
+}
+
+// The part of `picture`'s persistent image that lies inside `window`, in
+// device pixels: what the picture must show.
+QImage visiblePart(QWidget* window, host::PictureBox& picture);

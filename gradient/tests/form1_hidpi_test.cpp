@@ -19,9 +19,12 @@ TEST(ShadebarAtRatio2, GradientIsSizedFromTheInnerSizeInDevicePixels)
     ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
     const std::unique_ptr<Form1> form = host::start<Form1>();
 
-    EXPECT_EQ(form->control<host::PictureBox>("Picture1").ScaleWidth(), 810.0f);
-    EXPECT_EQ(form->control<host::PictureBox>("Picture1").ScaleHeight(), 122.0f);
-    expectBand(shownImage(host::testing::window(*form), "Picture1"), 810, 122);
+    auto& picture = form->control<host::PictureBox>("Picture1");
+    EXPECT_EQ(picture.ScaleWidth(), 810.0f);
+    EXPECT_EQ(picture.ScaleHeight(), 122.0f);
+    expectBand(host::testing::persistentImage(picture).convertToFormat(QImage::Format_RGB32), 810, 122);
+    QWidget* window = host::testing::window(*form);
+    EXPECT_EQ(shownImage(window, "Picture1"), visiblePart(window, picture));
 }
 
 }  // namespace

@@ -28,21 +28,24 @@ protected:
 
 TEST_F(Shadebar, BandFillsThePicturesWholeInnerArea)
 {
-    EXPECT_EQ(form->control<host::PictureBox>("Picture1").ScaleWidth(), 405.0f);
-    EXPECT_EQ(form->control<host::PictureBox>("Picture1").ScaleHeight(), 61.0f);
-    expectBand(shownImage(window, "Picture1"), 405, 61);
+    auto& picture = form->control<host::PictureBox>("Picture1");
+    EXPECT_EQ(picture.ScaleWidth(), 405.0f);
+    EXPECT_EQ(picture.ScaleHeight(), 61.0f);
+    expectBand(host::testing::persistentImage(picture).convertToFormat(QImage::Format_RGB32), 405, 61);
+    EXPECT_EQ(shownImage(window, "Picture1"), visiblePart(window, picture));
 }
 
 // A mark put into the persistent image after load survives the repaint: the
 // window is redrawn from the image, the gradient is not drawn again.
 TEST_F(Shadebar, UncoveringShowsTheImageWithoutDrawingAgain)
 {
-    const int32_t hdc = form->control<host::PictureBox>("Picture1").hdc();
-    device_context::Surface surface = *device_context::beginDrawing(hdc);
-    surface.pixels[0] = 0xFF000000;
-    device_context::endDrawing(hdc);
+    auto& picture = form->control<host::PictureBox>("Picture1");
+    device_context::Surface surface = *device_context::beginDrawing(picture.hdc());
+    surface.pixels[200] = 0xFF000000;
+    device_context::endDrawing(picture.hdc());
     QImage expected = shownImage(window, "Picture1");
-    ASSERT_EQ(expected.pixel(0, 0) & 0xFFFFFF, 0u);
+    ASSERT_EQ(expected, visiblePart(window, picture));
+    ASSERT_EQ(visiblePart(window, picture).pixel(200 - 6, 0) & 0xFFFFFF, 0u) << "the mark shows";
 
     window->hide();
     window->show();
@@ -62,16 +65,15 @@ class Resized : public Shadebar, public ::testing::WithParamInterface<WindowSize
 
 TEST_P(Resized, LeavesTheBandAsItWas)
 {
-    QWidget* picture = window->findChild<QWidget*>("Picture1");
-    const QRect place = picture->geometry();
-    const QImage band = shownImage(window, "Picture1");
+    auto& picture = form->control<host::PictureBox>("Picture1");
+    const QImage band = host::testing::persistentImage(picture);
 
     window->resize(GetParam().width, GetParam().height);
     QApplication::processEvents();
 
     EXPECT_EQ(window->size(), QSize(GetParam().width, GetParam().height));
-    EXPECT_EQ(picture->geometry(), place);
-    EXPECT_EQ(shownImage(window, "Picture1"), band);
+    EXPECT_EQ(host::testing::persistentImage(picture), band);
+    EXPECT_EQ(shownImage(window, "Picture1"), visiblePart(window, picture));
     const QImage whole = window->grab().toImage();
     const QRgb background = whole.pixel(4, 4);
     EXPECT_EQ(whole.pixel(whole.width() - 1, whole.height() - 1), background);

@@ -9,6 +9,8 @@
 #include "host/form.h"
 #include "host/picture_box.h"
 
+#include <QPoint>
+
 #include <string_view>
 
 class QImage;
@@ -19,6 +21,11 @@ namespace host::internal {
 struct Access {
     static QWidget* widget(const Control& control) { return control.widget(); }
     static QWidget* innerWidget(const Container& container) { return container.innerWidget(); }
+    static QPoint innerOrigin(const Container& container)
+    {
+        const Container::Offset origin = container.innerOrigin();
+        return {origin.x, origin.y};
+    }
     static QWidget* window(const Form& form) { return form.window(); }
     static bool bindEvent(Control& control, std::string_view event, const Handler& handler)
     {

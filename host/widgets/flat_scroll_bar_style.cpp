@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyleOptionSlider>
+#include <QWidget>
 
 namespace host {
 
@@ -109,6 +110,12 @@ void FlatScrollBarStyle::drawComplexControl(ComplexControl control, const QStyle
         drawPart(painter, thumb, face(SC_ScrollBarSlider), outline);
     }
     painter->restore();
+}
+
+void FlatScrollBarStyle::polish(QWidget* widget)
+{
+    QProxyStyle::polish(widget);
+    widget->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 }  // namespace host

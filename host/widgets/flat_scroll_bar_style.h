@@ -17,6 +17,10 @@ public:
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override;
+    // The drawing covers every pixel of a bar: what lies beneath one (a
+    // canvas scrolled under the bars) is not painted when the bar changes.
+    void polish(QWidget* widget) override;
+    using QProxyStyle::polish;
 
 private:
     FlatScrollBarStyle() = default;

@@ -33,7 +33,7 @@ bool framed(const PictureCanvas& canvas, const QRectF& box)
 {
     for (const QObject* child : canvas.children())
         if (auto* shape = dynamic_cast<const ShapeWidget*>(child);
-            shape && !shape->isHidden() && QRectF(shape->geometry()).contains(box.center()))
+            shape && !shape->isHidden() && QRectF(shape->geometry()).contains(box.center() + canvas.origin()))
             return true;
     return false;
 }
@@ -71,7 +71,7 @@ public:
         const PictureCanvas* canvas = canvasOf(frame_);
         if (!canvas)
             return {};
-        return QRect(canvas->mapToGlobal(text_.box.topLeft().toPoint()), text_.box.size().toSize());
+        return QRect(canvas->mapToGlobal(text_.box.topLeft().toPoint() + canvas->origin()), text_.box.size().toSize());
     }
 
 private:

@@ -7,16 +7,33 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <map>
+
 namespace host {
 
 PictureFrame::PictureFrame(QWidget* parent) : QWidget(parent) {}
+
+void PictureFrame::setWhole(const QRect& whole)
+{
+    if (whole == whole_)
+        return;
+    const QRegion before = edges();
+    whole_ = whole;
+    update(before + edges());
+}
+
+QRegion PictureFrame::edges() const
+{
+    return QRegion(whole_) - QRegion(whole_.adjusted(border, border, -border, -border));
+}
 
 void PictureFrame::paintEvent(QPaintEvent*)
 {
     // A sunken frame: dark above and left, light below and right.
     QPainter painter(this);
+    painter.translate(whole_.topLeft());
     const QPalette& p = palette();
-    const int w = width(), h = height();
+    const int w = whole_.width(), h = whole_.height();
     painter.fillRect(0, 0, w, 1, p.color(QPalette::Mid));
     painter.fillRect(0, 0, 1, h, p.color(QPalette::Mid));
     const QColor inner = hasFocus() ? p.color(QPalette::Highlight) : p.color(QPalette::Shadow);
@@ -34,17 +51,75 @@ PictureCanvas::PictureCanvas(QWidget* parent, PictureBox& owner) : QWidget(paren
     setMouseTracking(true);
 }
 
+void PictureCanvas::show(const QRect& geometry, QPoint origin)
+{
+    const QPoint moved = origin - origin_;
+    const bool still = geometry == this->geometry();
+    if (!moved.isNull()) {
+        const QRegion before = inkedRegion();
+        origin_ = origin;
+        for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            child->move(child->pos() + moved);
+        if (still)
+            update(before + inkedRegion());
+    }
+    if (!still) {
+        setGeometry(geometry);
+        if (!moved.isNull())
+            update();
+    }
+}
+
 void PictureCanvas::drew(const QRect& area)
 {
-    const QRect where = area.isNull() ? rect() : area;
-    inked_ |= where;
-    changed(where);
+    const QRect where = area.isNull() ? QRect(0, 0, owner_.canvasWidth_, owner_.canvasHeight_) : area;
+    inkedBounds_ |= where;
+    if (inked_.size() < inkedAreas)
+        inked_.push_back(where);
+    else
+        inked_.assign(1, inkedBounds_);
+    inkedImage_.reset();
+    changed(where.translated(origin_));
 }
 
 void PictureCanvas::cleared()
 {
-    changed(inked_);
-    inked_ = QRect();
+    changed(inkedBounds_.translated(origin_));
+    inked_.clear();
+    inkedBounds_ = QRect();
+    inkedImage_.reset();
+}
+
+void PictureCanvas::refitted() { changed(rect()); }
+
+namespace {
+
+// `region` in a few rectangles, each the bounds of its parts that start in
+// one band of rows: a repaint pays for every rectangle of its region, and a
+// slanting line drawn in small boxes makes a region of hundreds.
+QRegion inBands(const QRegion& region)
+{
+    constexpr int bandHeight = 64;
+    std::map<int, QRect> bands;
+    for (const QRect& part : region)
+        bands[part.top() / bandHeight] |= part;
+    QRegion banded;
+    for (const auto& [band, bounds] : bands)
+        banded += bounds;
+    return banded;
+}
+
+}  // namespace
+
+QRegion PictureCanvas::inkedRegion() const
+{
+    if (!inkedImage_) {
+        QRegion inked;
+        for (const QRect& area : inked_)
+            inked += area;
+        inkedImage_ = inBands(inked);
+    }
+    return inkedImage_->translated(origin_) & rect();
 }
 
 void PictureCanvas::changed(const QRect& area)
@@ -60,9 +135,13 @@ void PictureCanvas::paintEvent(QPaintEvent* event)
 {
     requested_ = QRect();
     const QImage& image = owner_.persistentImage();
+    const double dpr = image.devicePixelRatio();
     QPainter painter(this);
-    painter.drawImage(event->rect(), image, QRectF(QPointF(event->rect().topLeft()) * image.devicePixelRatio(),
-                                                   QSizeF(event->rect().size()) * image.devicePixelRatio()));
+    // Each part of the region on its own: a draw of the whole region's
+    // bounds would pass every row of them, clipped, through Qt's worker
+    // threads.
+    for (const QRect& area : event->region())
+        painter.drawImage(area, image, QRectF(QPointF(area.topLeft() - origin_) * dpr, QSizeF(area.size()) * dpr));
 }
 
 void PictureFrame::focusInEvent(QFocusEvent* event)
@@ -107,20 +186,32 @@ static int shiftOf(Qt::KeyboardModifiers modifiers)
 
 void PictureCanvas::mousePressEvent(QMouseEvent* event)
 {
-    const QPointF at = event->position();
+    const QPointF at = event->position() - QPointF(origin_);
     owner_.raiseMouse(owner_.mouseDown_, buttonOf(event->button()), shiftOf(event->modifiers()), at.x(), at.y());
 }
 
 void PictureCanvas::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPointF at = event->position();
+    const QPointF at = event->position() - QPointF(origin_);
     owner_.raiseMouse(owner_.mouseMove_, buttonOf(event->buttons()), shiftOf(event->modifiers()), at.x(), at.y());
 }
 
 void PictureCanvas::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPointF at = event->position();
+    const QPointF at = event->position() - QPointF(origin_);
     owner_.raiseMouse(owner_.mouseUp_, buttonOf(event->button()), shiftOf(event->modifiers()), at.x(), at.y());
+}
+
+ResizeWatch::ResizeWatch(QWidget* watched, std::function<void()> resized) : resized_(std::move(resized))
+{
+    watched->installEventFilter(this);
+}
+
+bool ResizeWatch::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Resize)
+        resized_();
+    return false;
 }
 
 }  // namespace host

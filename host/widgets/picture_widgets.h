@@ -2,10 +2,19 @@
 #pragma once
 // The widgets of a picture box: a frame, and inside it the canvas that shows
 // the persistent image and takes the mouse.
+//
+// Both widgets cover only what shows of the picture inside its container: a
+// picture larger than its container (a canvas scrolled in a window) moves
+// by moving what the widgets show, not the widgets. Outside what was drawn
+// into it the image is all back colour, so such a move repaints only what
+// was drawn, where it was and where it comes to be, and the frame's edges.
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace host {
@@ -19,10 +28,19 @@ public:
     static constexpr int border = 2;  // logical pixels on each side
     explicit PictureFrame(QWidget* parent);
 
+    // The whole frame, in this widget's coordinates; the widget shows the
+    // part of it that lies inside the widget.
+    void setWhole(const QRect& whole);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    QRegion edges() const;
+
+    QRect whole_;
 };
 
 // Shows the persistent image of `owner` and hands it the mouse's presses,
@@ -43,12 +61,21 @@ public:
     // Changes with every change of the record; never 0.
     unsigned textsVersion() const { return textsVersion_; }
 
-    // Something was drawn into the image inside `area` (logical pixels;
-    // null: anywhere).
+    // Shows the image from `origin` (logical pixels from the widget's
+    // corner to the image's, never right of or below it) in a widget placed
+    // at `geometry` in the frame.
+    void show(const QRect& geometry, QPoint origin);
+    QPoint origin() const { return origin_; }
+
+    // Something was drawn into the image inside `area` (logical pixels of
+    // the image; null: anywhere).
     void drew(const QRect& area = QRect());
     // The image was filled with its back colour: only where something was
     // drawn since the last fill does it change.
     void cleared();
+    // The image changed size or scale with what was drawn into it kept: it
+    // is shown anew, and what was drawn stays where it was.
+    void refitted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -62,9 +89,31 @@ private:
     // A run of drawing calls asks Qt for one repaint, not one per call.
     void changed(const QRect& area);
 
-    QRect inked_;      // where the image may differ from its back colour
-    QRect requested_;  // what the next paint is already asked to cover
+    // Where the image may differ from its back colour: the areas drawn in
+    // since the last fill (at most `inkedAreas`, else their bounds), and
+    // their bounds.
+    static constexpr size_t inkedAreas = 256;
+    std::vector<QRect> inked_;
+    QRect inkedBounds_;
+    QRect requested_;  // what the next paint is already asked to cover, in the widget
+    QPoint origin_;
+    // The drawn areas as one region of the image, made when first needed.
+    mutable std::optional<QRegion> inkedImage_;
+    // Where the image may differ from its back colour, in the widget.
+    QRegion inkedRegion() const;
     unsigned textsVersion_ = 1;
+};
+
+// Calls `resized` each time `watched` changes size, for as long as both live.
+class ResizeWatch : public QObject {
+public:
+    ResizeWatch(QWidget* watched, std::function<void()> resized);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void()> resized_;
 };
 
 }  // namespace host

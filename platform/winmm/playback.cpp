@@ -224,7 +224,7 @@ size_t Playback::renderSounding(size_t frames, bool endsAtEnd, Write write)
     return done;
 }
 
-size_t Playback::awaitAndRender(int16_t* interleaved, size_t frames)
+size_t Playback::awaitAndRender(int16_t* interleaved, size_t frames, const std::function<void(size_t)>& deliver)
 {
     const auto write = [&](size_t offset, size_t count) {
         int16_t* at = interleaved + 2 * offset;
@@ -239,8 +239,10 @@ size_t Playback::awaitAndRender(int16_t* interleaved, size_t frames)
         if (released_)
             return 0;
         // Nothing is rendered only when a command came first: it goes ahead.
-        if (const size_t done = renderSounding(frames, true, write))
+        if (const size_t done = renderSounding(frames, true, write)) {
+            deliver(done);
             return done;
+        }
     }
 }
 

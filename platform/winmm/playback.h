@@ -28,6 +28,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -61,9 +62,10 @@ public:
 
     // For an output that writes only what sounds: waits until the tune
     // plays or its end dies away, then renders up to `frames` stereo frames
-    // into `interleaved` and returns how many it rendered; returns 0 once
-    // release() was called.
-    size_t awaitAndRender(int16_t* interleaved, size_t frames);
+    // into `interleaved`, hands their count to `deliver` before any command
+    // can follow (so that nothing comes out after a stop has returned), and
+    // returns it; returns 0 once release() was called.
+    size_t awaitAndRender(int16_t* interleaved, size_t frames, const std::function<void(size_t)>& deliver);
     // For an output that sounds all the time: renders `frames` frames, the
     // tune where it plays, its end dying away, and silence around them.
     void render(float* left, float* right, size_t frames);

@@ -140,8 +140,20 @@ void WavFileOutput::run()
     bool writing = true;  // until a write fails, as on a full disk
     Clock::time_point origin;
     uint64_t paced = 0;  // frames written since `origin`
+    // A WAV file holds at most 4 GiB; past that the sound goes unwritten.
+    const auto deliver = [&](size_t frames) {
+        const size_t bytes = frames * channels * bytesPerSample;
+        if (!writing || dataBytes + bytes > UINT32_MAX - headerSize)
+            return;
+        writing = writeAll(fd_, block.data(), bytes, static_cast<off_t>(headerSize + dataBytes)) &&
+                  writeHeader(static_cast<uint32_t>(dataBytes + bytes));
+        if (writing)
+            dataBytes += static_cast<uint32_t>(bytes);
+        else
+            keepHeaderTrue(dataBytes);
+    };
     while (true) {
-        const size_t frames = playback_.awaitAndRender(block.data(), blockFrames);
+        const size_t frames = playback_.awaitAndRender(block.data(), blockFrames, deliver);
         if (frames == 0)
             return;
         // Pacing starts again after a pause, a stop or a late wake-up: the
@@ -150,16 +162,6 @@ void WavFileOutput::run()
         if (paced == 0 || now > origin + timeOf(paced + blockFrames)) {
             origin = now;
             paced = 0;
-        }
-        // A WAV file holds at most 4 GiB; past that the sound goes unwritten.
-        const size_t bytes = frames * channels * bytesPerSample;
-        if (writing && dataBytes + bytes <= UINT32_MAX - headerSize) {
-            writing = writeAll(fd_, block.data(), bytes, static_cast<off_t>(headerSize + dataBytes)) &&
-                      writeHeader(static_cast<uint32_t>(dataBytes + bytes));
-            if (writing)
-                dataBytes += static_cast<uint32_t>(bytes);
-            else
-                keepHeaderTrue(dataBytes);
         }
         paced += frames;
         std::unique_lock lock(mutex_);
