@@ -24,14 +24,23 @@ struct OpenFile {
     }
 };
 
-// The program numbers the tune's program changes name, on any channel.
-std::set<int> programsOf(const Tune& tune)
+// The program numbers the tune's program changes name, on any channel, and
+// whether it can sound a drum kit: by a note on the tenth channel, or by a
+// bank select or a system-exclusive message, either of which may give
+// another channel a kit.
+TuneChoices choicesOf(const Tune& tune)
 {
-    std::set<int> programs;
-    for (const MidiEvent& event : tune.events)
-        if ((event.status & 0xF0) == 0xC0)
-            programs.insert(event.data1);
-    return programs;
+    constexpr uint8_t drumChannel = 9, bankSelect = 0, bankSelectFine = 32;
+    TuneChoices choices{.programs = {}, .drumKits = false};
+    for (const MidiEvent& event : tune.events) {
+        const uint8_t kind = event.status & 0xF0, channel = event.status & 0x0F;
+        if (kind == 0xC0)
+            choices.programs.insert(event.data1);
+        else if ((kind == 0x90 && channel == drumChannel) || event.status == 0xF0 ||
+                 (kind == 0xB0 && (event.data1 == bankSelect || event.data1 == bankSelectFine)))
+            choices.drumKits = true;
+    }
+    return choices;
 }
 
 }  // namespace
@@ -71,7 +80,7 @@ SequencerDevice::SequencerDevice(const std::string& file, const ServiceSettings&
 }
 
 SequencerDevice::SequencerDevice(Tune tune, const ServiceSettings& settings)
-    : synthesizer_(settings.soundfonts, programsOf(tune)),
+    : synthesizer_(settings.soundfonts, choicesOf(tune)),
       playback_(std::move(tune), synthesizer_.synth(), Synthesizer::sampleRate),
       output_(openAudioOutput(settings, synthesizer_, playback_))
 {

@@ -36,6 +36,8 @@ struct Level {
 constexpr Level presetLevel{"phdr", "pbag", "pmod", "pgen", 38, 24, 41};
 constexpr Level instrumentLevel{"inst", "ibag", "imod", "igen", 22, 20, 53};
 constexpr size_t presetProgramAt = 20;
+constexpr size_t presetBankAt = 22;
+constexpr uint32_t drumKitBank = 128;
 
 uint32_t get16(const uint8_t* at) { return at[0] | at[1] << 8; }
 uint32_t get32(const uint8_t* at) { return get16(at) | get16(at + 2) << 16; }
@@ -204,15 +206,16 @@ std::optional<std::vector<uint8_t>> keepSamples(const std::vector<uint8_t>& shdr
     return kept;
 }
 
-// The preset data keeping the presets of `programs`, the instruments their
-// zones play and the samples those play, renumbered; nothing when the data
-// do not hold together.
-std::optional<Chunks> keepPrograms(const Chunks& whole, const std::set<int>& programs)
+// The preset data keeping the presets `choices` can choose, the instruments
+// their zones play and the samples those play, renumbered; nothing when the
+// data do not hold together.
+std::optional<Chunks> keepChoices(const Chunks& whole, const TuneChoices& choices)
 {
     Chunks kept;
     std::set<size_t> instruments;
     const auto ofPrograms = [&](size_t, const uint8_t* preset) {
-        return programs.contains(static_cast<int>(get16(preset + presetProgramAt)));
+        return choices.programs.contains(static_cast<int>(get16(preset + presetProgramAt))) &&
+               (choices.drumKits || get16(preset + presetBankAt) != drumKitBank);
     };
     if (!keepHeaders(whole, presetLevel, ofPrograms, kept, instruments))
         return std::nullopt;
@@ -235,7 +238,7 @@ std::optional<Chunks> keepPrograms(const Chunks& whole, const std::set<int>& pro
 
 }  // namespace
 
-std::optional<SoundfontSubset> subsetSoundfont(const std::string& path, const std::set<int>& programs)
+std::optional<SoundfontSubset> subsetSoundfont(const std::string& path, const TuneChoices& choices)
 {
     const File file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     std::array<uint8_t, 12> header{};
@@ -259,9 +262,9 @@ std::optional<SoundfontSubset> subsetSoundfont(const std::string& path, const st
         for (const char* name : chunkNames)
             if (!whole->contains(name))
                 return std::nullopt;
-        std::set<int> wanted = programs;
-        wanted.insert(0);
-        const std::optional<Chunks> kept = keepPrograms(*whole, wanted);
+        TuneChoices wanted = choices;
+        wanted.programs.insert(0);
+        const std::optional<Chunks> kept = keepChoices(*whole, wanted);
         if (!kept)
             return std::nullopt;
         SoundfontSubset subset{path, at, {'L', 'I', 'S', 'T', 0, 0, 0, 0, 'p', 'd', 't', 'a'}};

@@ -26,7 +26,7 @@ void holdInstrumentPatchLibrary()
 
 }  // namespace
 
-Synthesizer::Synthesizer(const std::vector<std::string>& soundfonts, const std::set<int>& programs)
+Synthesizer::Synthesizer(const std::vector<std::string>& soundfonts, const TuneChoices& choices)
 {
     silenceSoundLibraries();
     holdInstrumentPatchLibrary();
@@ -51,7 +51,7 @@ Synthesizer::Synthesizer(const std::vector<std::string>& soundfonts, const std::
     Error failure = Error::noSoundfont;
     for (const std::string& soundfont : soundfonts) {
         const SoundfontCheck check = checkSoundfont(soundfont);
-        if (check == SoundfontCheck::sound && load(soundfont, programs)) {
+        if (check == SoundfontCheck::sound && load(soundfont, choices)) {
             omp_set_num_threads(threads);
             // Reading the soundfont leaves about 1.4 MB of freed memory
             // that the allocator would keep for the life of the process.
@@ -67,9 +67,9 @@ Synthesizer::Synthesizer(const std::vector<std::string>& soundfonts, const std::
     throw Failure{failure};
 }
 
-bool Synthesizer::load(const std::string& soundfont, const std::set<int>& programs)
+bool Synthesizer::load(const std::string& soundfont, const TuneChoices& choices)
 {
-    if (std::optional<SoundfontSubset> cut = subsetSoundfont(soundfont, programs)) {
+    if (std::optional<SoundfontSubset> cut = subsetSoundfont(soundfont, choices)) {
         auto served = std::make_unique<ServedSubset>(std::move(*cut));
         if (fluid_synth_sfload(synth_, served->name().c_str(), 1) != FLUID_FAILED) {
             subset_ = std::move(served);

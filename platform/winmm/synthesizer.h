@@ -8,7 +8,6 @@
 #include <fluidsynth.h>
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -21,10 +20,10 @@ public:
     // Loads the first of `soundfonts` that is an ordinary file, passes
     // checkSoundfont and loads. When none does, throws
     // Failure{Error::invalidSoundfont} if one was refused by the check,
-    // Failure{Error::noSoundfont} otherwise. Only the presets of `programs`
+    // Failure{Error::noSoundfont} otherwise. Only the presets of `choices`
     // (see soundfont_subset.h) are loaded, unless the soundfont cannot be
     // cut.
-    Synthesizer(const std::vector<std::string>& soundfonts, const std::set<int>& programs);
+    Synthesizer(const std::vector<std::string>& soundfonts, const TuneChoices& choices);
     Synthesizer(const Synthesizer&) = delete;
     Synthesizer& operator=(const Synthesizer&) = delete;
     ~Synthesizer();
@@ -33,8 +32,8 @@ public:
     fluid_settings_t* settings() const { return settings_; }
 
 private:
-    // Whether `soundfont` loaded, cut to `programs` where it can be.
-    bool load(const std::string& soundfont, const std::set<int>& programs);
+    // Whether `soundfont` loaded, cut to `choices` where it can be.
+    bool load(const std::string& soundfont, const TuneChoices& choices);
 
     std::unique_ptr<ServedSubset> subset_;  // read by the synthesizer until it goes
     fluid_settings_t* settings_ = nullptr;

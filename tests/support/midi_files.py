@@ -54,6 +54,13 @@ def tune_3000ms():
     return header(0, 1, 120) + chunk(b"MTrk", tempo(250000) + body + END_OF_TRACK)
 
 
+def drums_1000ms():
+    """Format 0, 96 ticks a quarter at 120 a minute: a bass drum, a snare, a
+    hi-hat and a snare on the tenth channel alone, 1000 ms."""
+    body = b"".join(bytes([0x00, 0x99, key, 100]) + quantity(48) + bytes([0x89, key, 0]) for key in (36, 38, 42, 38))
+    return header(0, 1, 96) + chunk(b"MTrk", tempo(500000) + body + END_OF_TRACK)
+
+
 def running_status_after_meta_and_sysex():
     """Format 0, 96 ticks a quarter at 120 a minute: a note-on, a text event,
     then the note-off as data bytes only; a GM reset, then the next note-on
@@ -69,6 +76,7 @@ def good_files():
         "tune_1000ms.mid": tune_1000ms(),
         "tempo_change_1000ms.mid": tune_with_tempo_change(),
         "tune_3000ms.mid": tune_3000ms(),
+        "drums_1000ms.mid": drums_1000ms(),
         "running_status_after_meta_and_sysex.mid": running_status_after_meta_and_sysex(),
     }
 

@@ -197,6 +197,17 @@ TEST_F(Sound, TunePlayedToItsEndHasItsLengthAndIsHeard)
     EXPECT_GT(stat.at("Maximum amplitude"), 0.02);
 }
 
+// The drum kits are loaded for a tune that strikes a drum, and for it alone.
+TEST_F(Sound, DrumsOnTheTenthChannelAreHeard)
+{
+    ASSERT_EQ(send(openCommand("good/drums_1000ms.mid")).code, 0);
+    ASSERT_EQ(send("play tune wait").code, 0);
+    ASSERT_EQ(send("close tune").code, 0);
+    const auto stat = soxStat(wavFile());
+    EXPECT_NEAR(stat.at("Length (seconds)"), 1.0, 0.02);
+    EXPECT_GT(stat.at("Maximum amplitude"), 0.02);
+}
+
 TEST_F(Sound, PlayReturnsAtOnceAndTheSoundIsWrittenInRealTime)
 {
     ASSERT_EQ(send(openCommand("good/tune_3000ms.mid")).code, 0);

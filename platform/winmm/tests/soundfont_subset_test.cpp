@@ -39,30 +39,33 @@ Presets presetsOf(const std::string& name)
 
 struct Cut {
     const char* name;
-    std::set<int> programs;
+    winmm::TuneChoices choices;
 };
 
 void PrintTo(const Cut& row, std::ostream* out) { *out << row.name; }
 
 class SoundfontSubset : public ::testing::TestWithParam<Cut> {};
 
-TEST_P(SoundfontSubset, KeepsExactlyThePresetsOfItsProgramsAndProgramZero)
+TEST_P(SoundfontSubset, KeepsExactlyThePresetsOfItsChoicesAndProgramZero)
 {
     const Presets whole = presetsOf(soundfont);
     ASSERT_GT(whole.size(), 128u);
-    const std::optional<winmm::SoundfontSubset> cut = winmm::subsetSoundfont(soundfont, GetParam().programs);
+    ASSERT_TRUE(whole.contains({128, 0})) << "a drum kit";
+    const winmm::TuneChoices& choices = GetParam().choices;
+    const std::optional<winmm::SoundfontSubset> cut = winmm::subsetSoundfont(soundfont, choices);
     ASSERT_TRUE(cut);
     const winmm::ServedSubset served(*cut);
     Presets expected;
     for (const auto& [key, name] : whole)
-        if (key.second == 0 || GetParam().programs.contains(key.second))
+        if ((key.second == 0 || choices.programs.contains(key.second)) && (choices.drumKits || key.first != 128))
             expected[key] = name;
     EXPECT_EQ(presetsOf(served.name()), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SoundfontSubset,
-                         ::testing::Values(Cut{"NoProgramChange", {}}, Cut{"PianoAndBass", {0, 33}},
-                                           Cut{"DrumKitsToo", {25, 40, 48, 127}}),
+                         ::testing::Values(Cut{"NoProgramChange", {}}, Cut{"PianoAndBass", {{0, 33}}},
+                                           Cut{"DrumKitsToo", {{25, 40, 48, 127}}},
+                                           Cut{"NoDrumKits", {{0, 33}, false}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct Part {
@@ -105,7 +108,7 @@ class SoundfontSubsetSound : public ::testing::TestWithParam<Part> {};
 // Renumbering instruments and samples changes nothing a listener hears.
 TEST_P(SoundfontSubsetSound, IsTheWholeSoundfontsSound)
 {
-    const std::optional<winmm::SoundfontSubset> cut = winmm::subsetSoundfont(soundfont, {33, 48, 73});
+    const std::optional<winmm::SoundfontSubset> cut = winmm::subsetSoundfont(soundfont, {{33, 48, 73}});
     ASSERT_TRUE(cut);
     const winmm::ServedSubset served(*cut);
     const std::vector<float> whole = rendered(soundfont, GetParam());
@@ -122,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(, SoundfontSubsetSound,
 
 TEST(SoundfontSubsetReading, GivesTheFileUpToThePresetsThenTheRewrittenOnes)
 {
-    const std::optional<winmm::SoundfontSubset> cut = winmm::subsetSoundfont(soundfont, {0});
+    const std::optional<winmm::SoundfontSubset> cut = winmm::subsetSoundfont(soundfont, {{0}});
     ASSERT_TRUE(cut);
     const int fd = ::open(soundfont, O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
@@ -148,8 +151,8 @@ TEST(SoundfontSubsetReading, GivesTheFileUpToThePresetsThenTheRewrittenOnes)
 
 TEST(SoundfontSubsetOfNoSoundfont, IsNothing)
 {
-    EXPECT_FALSE(winmm::subsetSoundfont("/nonexistent.sf2", {0}));
-    EXPECT_FALSE(winmm::subsetSoundfont("/etc/hostname", {0}));
+    EXPECT_FALSE(winmm::subsetSoundfont("/nonexistent.sf2", {{0}}));
+    EXPECT_FALSE(winmm::subsetSoundfont("/etc/hostname", {{0}}));
 }
 
 }  // namespace
