@@ -3,6 +3,7 @@
 
 #include "flat_scroll_bar_style.h"
 
+#include <QPaintEvent>
 #include <QStyleOptionSlider>
 
 namespace host {
@@ -25,15 +26,29 @@ void FlatScrollBar::sliderChange(SliderChange change)
         QScrollBar::sliderChange(change);
         return;
     }
-    // The thumb's size depends on the range and the page step, not on the
-    // value: the rest of the bar stays as it is.
-    update(QRegion(paintedThumb_) + thumb());
+    // The thumb's length depends on the range and the page step, not on the
+    // value: it slides, and inside both places its face and its outline along
+    // the bar stay as they were.
+    const QRect before = paintedThumb_, after = thumb();
+    update(QRegion(before).xored(after) + ends(before) + ends(after));
+}
+
+QRegion FlatScrollBar::ends(const QRect& thumb) const
+{
+    constexpr int edge = 3;  // the outline and the lit inner line, with a pixel to spare
+    if (orientation() == Qt::Horizontal)
+        return QRegion(thumb.left(), thumb.top(), edge, thumb.height()) +
+               QRegion(thumb.right() - edge + 1, thumb.top(), edge, thumb.height());
+    return QRegion(thumb.left(), thumb.top(), thumb.width(), edge) +
+           QRegion(thumb.left(), thumb.bottom() - edge + 1, thumb.width(), edge);
 }
 
 void FlatScrollBar::paintEvent(QPaintEvent* event)
 {
     paintedThumb_ = thumb();
+    exposed_ = event->region();
     QScrollBar::paintEvent(event);
+    exposed_ = QRegion();
 }
 
 }  // namespace host

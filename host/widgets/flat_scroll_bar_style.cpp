@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "flat_scroll_bar_style.h"
 
+#include "flat_scroll_bar.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QStyleOptionSlider>
@@ -80,36 +82,49 @@ void FlatScrollBarStyle::drawComplexControl(ComplexControl control, const QStyle
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    const QPalette& p = bar->palette;
-    const bool enabled = bar->state & State_Enabled;
-    const bool horizontal = bar->orientation == Qt::Horizontal;
+    // Drawn once for each rectangle the paint covers, clipped to it: Qt then
+    // takes its quick paths, where under a clip of many parts every line and
+    // fill would pass all the rows between them.
+    const auto* flat = dynamic_cast<const FlatScrollBar*>(widget);
+    const QRegion exposed = flat && !flat->exposed().isEmpty() ? flat->exposed() : QRegion(bar->rect);
+    for (const QRect& part : exposed) {
+        painter->save();
+        painter->setClipRect(part, Qt::IntersectClip);
+        drawBar(*bar, painter, widget);
+        painter->restore();
+    }
+}
+
+void FlatScrollBarStyle::drawBar(const QStyleOptionSlider& bar, QPainter* painter, const QWidget* widget) const
+{
+    const QPalette& p = bar.palette;
+    const bool enabled = bar.state & State_Enabled;
+    const bool horizontal = bar.orientation == Qt::Horizontal;
     const QColor outline = p.color(QPalette::Window).darker(140);
     const QColor groove = p.color(QPalette::Window).darker(104);
     const QColor arrow = enabled ? p.color(QPalette::ButtonText) : p.color(QPalette::Disabled, QPalette::ButtonText);
     auto face = [&](SubControl part) {
-        const bool pressed = (bar->activeSubControls & part) && (bar->state & State_Sunken);
+        const bool pressed = (bar.activeSubControls & part) && (bar.state & State_Sunken);
         return pressed ? p.color(QPalette::Button).darker(115) : p.color(QPalette::Button);
     };
 
-    painter->save();
-    painter->fillRect(bar->rect, groove);
+    painter->fillRect(bar.rect, groove);
     painter->setPen(QPen(outline, 0));
     if (horizontal)
-        painter->drawLine(bar->rect.topLeft(), bar->rect.topRight());
+        painter->drawLine(bar.rect.topLeft(), bar.rect.topRight());
     else
-        painter->drawLine(bar->rect.topLeft(), bar->rect.bottomLeft());
+        painter->drawLine(bar.rect.topLeft(), bar.rect.bottomLeft());
 
-    const QRect less = proxy()->subControlRect(control, bar, SC_ScrollBarSubLine, widget);
-    const QRect more = proxy()->subControlRect(control, bar, SC_ScrollBarAddLine, widget);
+    const QRect less = proxy()->subControlRect(CC_ScrollBar, &bar, SC_ScrollBarSubLine, widget);
+    const QRect more = proxy()->subControlRect(CC_ScrollBar, &bar, SC_ScrollBarAddLine, widget);
     drawPart(painter, less, face(SC_ScrollBarSubLine), outline);
     drawPart(painter, more, face(SC_ScrollBarAddLine), outline);
     drawArrow(painter, less, horizontal ? Qt::LeftArrow : Qt::UpArrow, arrow);
     drawArrow(painter, more, horizontal ? Qt::RightArrow : Qt::DownArrow, arrow);
-    if (enabled && bar->maximum > bar->minimum) {
-        const QRect thumb = proxy()->subControlRect(control, bar, SC_ScrollBarSlider, widget);
+    if (enabled && bar.maximum > bar.minimum) {
+        const QRect thumb = proxy()->subControlRect(CC_ScrollBar, &bar, SC_ScrollBarSlider, widget);
         drawPart(painter, thumb, face(SC_ScrollBarSlider), outline);
     }
-    painter->restore();
 }
 
 void FlatScrollBarStyle::polish(QWidget* widget)

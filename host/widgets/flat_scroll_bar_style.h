@@ -8,6 +8,8 @@
 
 #include <QProxyStyle>
 
+class QStyleOptionSlider;
+
 namespace host {
 
 class FlatScrollBarStyle : public QProxyStyle {
@@ -24,6 +26,7 @@ public:
 
 private:
     FlatScrollBarStyle() = default;
+    void drawBar(const QStyleOptionSlider& bar, QPainter* painter, const QWidget* widget) const;
 };
 
 }  // namespace host

@@ -137,11 +137,13 @@ void PictureCanvas::paintEvent(QPaintEvent* event)
     const QImage& image = owner_.persistentImage();
     const double dpr = image.devicePixelRatio();
     QPainter painter(this);
-    // Each part of the region on its own: a draw of the whole region's
-    // bounds would pass every row of them, clipped, through Qt's worker
-    // threads.
-    for (const QRect& area : event->region())
+    // Each part of the region on its own, clipped to it: Qt copies an image
+    // into a rectangle at the speed of memory, but passes a region of many
+    // parts through its general path, and a tall one through its threads.
+    for (const QRect& area : event->region()) {
+        painter.setClipRect(area);
         painter.drawImage(area, image, QRectF(QPointF(area.topLeft() - origin_) * dpr, QSizeF(area.size()) * dpr));
+    }
 }
 
 void PictureFrame::focusInEvent(QFocusEvent* event)

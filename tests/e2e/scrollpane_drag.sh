@@ -41,7 +41,16 @@ expect_line "$(e2e_shot dragged)" 100 80
 # Moves after the release leave the canvas where it is.
 xdotool mousemove --window "$E2E_WID" 100 100
 e2e_settle
-expect_line "$(e2e_shot released)" 100 80
+released=$(e2e_shot released)
+expect_line "$released" 100 80
+
+# A move repaints only what it changes, and that was enough: unmapped and
+# mapped again, the window paints itself whole and shows the same pixels.
+xdotool windowunmap --sync "$E2E_WID"
+xdotool windowmap --sync "$E2E_WID"
+e2e_settle
+differing=$(compare -metric AE "$released" "$(e2e_shot repainted)" null: 2>&1 || true)
+[[ $differing == 0 ]] || e2e_fail "painted whole, the window differs in $differing pixels from what the drag left"
 
 e2e_alive
 echo "scrollpane drag: the canvas followed the pointer 60 pixels left and 40 up"
