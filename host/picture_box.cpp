@@ -50,6 +50,7 @@ void inkLine(PictureCanvas& canvas, const QLineF& line)
 struct PictureBox::LaidOutText {
     QStaticText text;
     double advance = 0;
+    double height = 0;  // of the line
 };
 
 PictureBox::PictureBox(const ControlRow& row, const Container& container)
@@ -188,7 +189,6 @@ void PictureBox::Cls()
 void PictureBox::Print(const Text& text)
 {
     const double unit = unitsPerPixel();
-    const QFontMetricsF& metrics = defaultFontMetrics();
     QPainter& p = painter();
     if (penColor_ != foreColor_) {
         p.setPen(qcolor(foreColor_));
@@ -196,11 +196,12 @@ void PictureBox::Print(const Text& text)
     }
     const LaidOutText& laid = laidOut(text);
     const QPointF at(currentX_ / unit, currentY_ / unit);
-    const double dpr = devicePixelRatio();
+    // The image's own scale, which it was fitted to.
+    const double dpr = image_->devicePixelRatio();
     const QRect box = textImages_->print(p, laid.text, at, qcolor(foreColor_), qcolor(backColor_), dpr);
-    canvas_->recordText(laid.text.text(), QRectF(at, QSizeF(laid.advance, metrics.height())));
+    canvas_->recordText(laid.text.text(), QRectF(at, QSizeF(laid.advance, laid.height)));
     currentX_ = 0;
-    currentY_ = float(currentY_ + metrics.height() * unit);
+    currentY_ = float(currentY_ + laid.height * unit);
     canvas_->drew(box.isNull() ? QRect()
                                : QRectF(QPointF(box.topLeft()) / dpr, QSizeF(box.size()) / dpr).toAlignedRect());
 }
@@ -220,6 +221,7 @@ const PictureBox::LaidOutText& PictureBox::laidOut(const Text& text)
         laid.setPerformanceHint(QStaticText::AggressiveCaching);
         laid.prepare(QTransform(), defaultFont());
         it->second.advance = defaultFontMetrics().horizontalAdvance(laid.text());
+        it->second.height = defaultFontMetrics().height();
     }
     return it->second;
 }

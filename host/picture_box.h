@@ -90,7 +90,8 @@ private:
     void fitImage();
     QPainter& painter();
     void finishDrawing();
-    // A printed text laid out once, with its advance in logical pixels.
+    // A printed text laid out once, with its advance and line height in
+    // logical pixels.
     struct LaidOutText;
     const LaidOutText& laidOut(const Text& text);
     double devicePixelRatio() const;
