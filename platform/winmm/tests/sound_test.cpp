@@ -184,9 +184,21 @@ TEST_F(Sound, OnAFullDiskTheHeaderClaimsOnlyWhatWasWritten)
     }
 }
 
-TEST_F(Sound, TunePlayedToItsEndHasItsLengthAndIsHeard)
+struct HeardRow {
+    const char* name;
+    const char* tune;
+};
+
+void PrintTo(const HeardRow& row, std::ostream* out) { *out << row.name; }
+
+// A tune played to its end has its length and is heard: a melody, and drums
+// alone, for which the drum kits are loaded (a tune without drums goes
+// without them).
+class HeardTune : public Sound, public ::testing::WithParamInterface<HeardRow> {};
+
+TEST_P(HeardTune, PlayedToItsEndHasItsLengthAndIsHeard)
 {
-    ASSERT_EQ(send(openCommand("good/tune_1000ms.mid")).code, 0);
+    ASSERT_EQ(send(openCommand(GetParam().tune)).code, 0);
     ASSERT_EQ(send("play tune wait").code, 0);
     // Closed at the end, before the last notes have died away.
     ASSERT_EQ(send("close tune").code, 0);
@@ -197,16 +209,10 @@ TEST_F(Sound, TunePlayedToItsEndHasItsLengthAndIsHeard)
     EXPECT_GT(stat.at("Maximum amplitude"), 0.02);
 }
 
-// The drum kits are loaded for a tune that strikes a drum, and for it alone.
-TEST_F(Sound, DrumsOnTheTenthChannelAreHeard)
-{
-    ASSERT_EQ(send(openCommand("good/drums_1000ms.mid")).code, 0);
-    ASSERT_EQ(send("play tune wait").code, 0);
-    ASSERT_EQ(send("close tune").code, 0);
-    const auto stat = soxStat(wavFile());
-    EXPECT_NEAR(stat.at("Length (seconds)"), 1.0, 0.02);
-    EXPECT_GT(stat.at("Maximum amplitude"), 0.02);
-}
+INSTANTIATE_TEST_SUITE_P(, HeardTune,
+                         ::testing::Values(HeardRow{"Melody", "good/tune_1000ms.mid"},
+                                           HeardRow{"DrumsAlone", "good/drums_1000ms.mid"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Sound, PlayReturnsAtOnceAndTheSoundIsWrittenInRealTime)
 {
