@@ -12,10 +12,9 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 #include <QStaticText>
-
-#include <QLineF>
 
 #include <algorithm>
 #include <cmath>
