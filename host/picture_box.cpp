@@ -123,7 +123,7 @@ void PictureBox::place()
     canvasHeight_ = std::max(0, whole.height() - 2 * b);
     const QRect canvasWhole(whole.topLeft() - shown.topLeft() + QPoint(b, b), QSize(canvasWidth_, canvasHeight_));
     const QRect canvasShown = shownPart(canvasWhole, QRect(QPoint(), shown.size()));
-    canvas_->show(canvasShown, canvasWhole.topLeft() - canvasShown.topLeft());
+    canvas_->setView(canvasShown, canvasWhole.topLeft() - canvasShown.topLeft());
     fitImage();
 }
 

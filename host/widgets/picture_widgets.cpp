@@ -51,7 +51,7 @@ PictureCanvas::PictureCanvas(QWidget* parent, PictureBox& owner) : QWidget(paren
     setMouseTracking(true);
 }
 
-void PictureCanvas::show(const QRect& geometry, QPoint origin)
+void PictureCanvas::setView(const QRect& geometry, QPoint origin)
 {
     const QPoint moved = origin - origin_;
     const bool still = geometry == this->geometry();

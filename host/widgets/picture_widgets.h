@@ -64,7 +64,7 @@ public:
     // Shows the image from `origin` (logical pixels from the widget's
     // corner to the image's, never right of or below it) in a widget placed
     // at `geometry` in the frame.
-    void show(const QRect& geometry, QPoint origin);
+    void setView(const QRect& geometry, QPoint origin);
     QPoint origin() const { return origin_; }
 
     // Something was drawn into the image inside `area` (logical pixels of
