@@ -48,8 +48,13 @@ void ScrollBar::showRange()
     const int low = std::min(0, int(max_.value()));
     const int high = std::max(0, int(max_.value()));
     // With a negative Max the value 0 still sits at the left or top end.
-    bar_->setInvertedAppearance(max_ < 0);
-    bar_->setInvertedControls(max_ < 0);
+    // Qt repaints the whole bar on every call of setInvertedAppearance, so
+    // it is called only when the direction turns.
+    const bool inverted = max_ < 0;
+    if (bar_->invertedAppearance() != inverted) {
+        bar_->setInvertedAppearance(inverted);
+        bar_->setInvertedControls(inverted);
+    }
     bar_->setRange(low, high);
     bar_->setValue(value_.value());
     bar_->setSingleStep(smallChange_.value());

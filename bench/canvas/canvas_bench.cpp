@@ -83,8 +83,10 @@ BENCHMARK(DragMove)->Unit(benchmark::kMicrosecond);
 // The same drag on a window of the given size in device pixels (4K:
 // 3840 x 2160), at whatever scale QT_SCALE_FACTOR sets. The picture is made
 // larger than the window by `overhang` in each direction, so that every move
-// scrolls both bars, and a diagonal is drawn across all of it, so that what
-// a move changes spans the whole view.
+// scrolls both bars. With `diagonal` 0 the picture holds only the program's
+// own drawing, so that what a move changes stays the same as the window
+// grows; with 1 a diagonal is also drawn across all of it, so that what a
+// move changes spans the whole view.
 void DragMoveLarge(benchmark::State& state)
 {
     constexpr int overhang = 600;  // logical pixels
@@ -94,7 +96,8 @@ void DragMoveLarge(benchmark::State& state)
     auto& picture = open.form->control<host::PictureBox>("Picture1");
     picture.setWidth(float((window.width() + overhang) * host::units::twipsPerPixel));
     picture.setHeight(float((window.height() + overhang) * host::units::twipsPerPixel));
-    picture.Line(4, 0, 0, picture.Width(), picture.Height(), 0);
+    if (state.range(2) != 0)
+        picture.Line(4, 0, 0, picture.Width(), picture.Height(), 0);
     open.window->resize(window);
     QCoreApplication::processEvents();
     dragBackAndForth(state, open);
@@ -103,10 +106,13 @@ void DragMoveLarge(benchmark::State& state)
         benchmark::Counter(open.counter.paints, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(DragMoveLarge)
-    ->ArgNames({"width", "height"})
-    ->Args({960, 540})
-    ->Args({1920, 1080})
-    ->Args({3840, 2160})
+    ->ArgNames({"width", "height", "diagonal"})
+    ->Args({960, 540, 0})
+    ->Args({1920, 1080, 0})
+    ->Args({3840, 2160, 0})
+    ->Args({960, 540, 1})
+    ->Args({1920, 1080, 1})
+    ->Args({3840, 2160, 1})
     ->Unit(benchmark::kMicrosecond);
 
 // The handler alone: the move handler and the nested Change handlers, with

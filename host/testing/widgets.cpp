@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
@@ -26,6 +27,15 @@ QImage shownPixels(const Form& form)
 QImage freshPixels(const Form& form)
 {
     return window(form)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+PaintedRegion::PaintedRegion(QWidget* watched) { watched->installEventFilter(this); }
+
+bool PaintedRegion::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Paint)
+        painted_ += static_cast<QPaintEvent*>(event)->region();
+    return false;
 }
 
 }  // namespace host::testing

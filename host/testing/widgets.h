@@ -5,6 +5,9 @@
 // A control's widget carries the control's name as its objectName; a
 // picture box's canvas is "<name>.canvas".
 
+#include <QObject>
+#include <QRegion>
+
 class QImage;
 class QWidget;
 
@@ -27,6 +30,20 @@ const QImage& persistentImage(PictureBox& picture);
 QImage shownPixels(const Form& form);
 // The form's window drawn afresh, every widget painted whole.
 QImage freshPixels(const Form& form);
+
+// What the paints of `watched` covered, in its own coordinates, from this
+// watcher's making to its end.
+class PaintedRegion : public QObject {
+public:
+    explicit PaintedRegion(QWidget* watched);
+    const QRegion& painted() const { return painted_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QRegion painted_;
+};
 
 }  // namespace testing
 }  // namespace host

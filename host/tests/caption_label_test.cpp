@@ -2,11 +2,11 @@
 // The label's own caption drawing matches a QLabel's, and a new caption
 // repaints only where captions are drawn.
 #include "host/default_font.h"
+#include "host/testing/widgets.h"
 #include "host/widgets/caption_label.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QPaintEvent>
 
 #include <gtest/gtest.h>
 
@@ -48,19 +48,6 @@ INSTANTIATE_TEST_SUITE_P(Captions, CaptionLabelDrawing,
                                          Shown{"WiderThanTheBox", QString(40, u'年'), Qt::AlignHCenter}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class PaintWatcher : public QObject {
-public:
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
-
 TEST(CaptionLabel, ANewCaptionLeavesTheEdgesAlone)
 {
     QWidget window;
@@ -73,12 +60,11 @@ TEST(CaptionLabel, ANewCaptionLeavesTheEdgesAlone)
     window.show();
     QApplication::processEvents();
 
-    PaintWatcher watcher;
-    label.installEventFilter(&watcher);
+    host::testing::PaintedRegion watcher(&label);
     label.setCaption(u"2004年10月"_qs);
     QApplication::processEvents();
-    ASSERT_FALSE(watcher.painted.isEmpty());
-    const QRect painted = watcher.painted.boundingRect();
+    ASSERT_FALSE(watcher.painted().isEmpty());
+    const QRect painted = watcher.painted().boundingRect();
     EXPECT_GT(painted.left(), 0);
     EXPECT_LT(painted.right(), label.width() - 1);
     EXPECT_LT(painted.bottom(), label.height() - 1);

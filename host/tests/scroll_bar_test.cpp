@@ -5,6 +5,7 @@
 #include "host/runtime_error.h"
 #include "host/testing/widgets.h"
 
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QTest>
 
@@ -47,6 +48,28 @@ TEST(ScrollBar, AUserMoveRaisesChange)
     bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
     EXPECT_EQ(form->HScroll1.Value().value(), 250);
     EXPECT_EQ(form->changes, std::vector<int>{250});
+}
+
+// A new value repaints the stretch of the bar that the thumb leaves or
+// covers, and the thumb's ends, not the whole bar: on a large window the
+// thumb is most of it, and every move of a drag sets a value.
+TEST(ScrollBar, ANewValueRepaintsOnlyWhereTheThumbMoves)
+{
+    auto form = host::start<ProbeForm>();
+    form->HScroll1.setMax(1000);
+    form->HScroll1.setLargeChange(500);
+    QWidget* bar = host::testing::widget(form->HScroll1);
+    QCoreApplication::processEvents();
+    for (const int value : {100, 150, 50}) {
+        host::testing::PaintedRegion watcher(bar);
+        form->HScroll1.setValue(host::Int16(value));
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(watcher.painted().isEmpty()) << value;
+        int area = 0;
+        for (const QRect& part : watcher.painted())
+            area += part.width() * part.height();
+        EXPECT_LT(area, bar->width() * bar->height() / 2) << value;
+    }
 }
 
 }  // namespace

@@ -53,23 +53,25 @@ void drawArrow(QPainter* painter, const QRect& box, Qt::ArrowType direction, con
     painter->setRenderHint(QPainter::Antialiasing, false);
 }
 
+// One device pixel in the painter's logical units.
+double devicePixel(const QPainter* painter) { return 1.0 / painter->device()->devicePixelRatioF(); }
+
 // A raised part: a solid face in an outline, lit along its top and left
 // inner edge; the lines are one device pixel wide, so that they stay fine on
-// screens of high resolution.
+// screens of high resolution. Every line is a fill: a fill clipped to a small
+// part of a long thumb costs that part, a stroke the whole outline.
 void drawPart(QPainter* painter, const QRect& box, const QColor& face, const QColor& outline)
 {
     if (box.isEmpty())
         return;
-    const double pixel = 1.0 / painter->device()->devicePixelRatioF();
-    painter->fillRect(box, face);
-    painter->setPen(QPen(outline, 0));
-    painter->setBrush(Qt::NoBrush);
-    const QRectF outer(box.topLeft(), QSizeF(box.width() - pixel, box.height() - pixel));
-    painter->drawRect(outer);
-    painter->setPen(QPen(face.lighter(110), 0));
-    const QRectF inner = outer.adjusted(pixel, pixel, -pixel, -pixel);
-    painter->drawLine(inner.topLeft(), inner.topRight());
-    painter->drawLine(inner.topLeft(), inner.bottomLeft());
+    const double pixel = devicePixel(painter);
+    const QRectF whole(box);
+    painter->fillRect(whole, outline);
+    const QRectF inner = whole.adjusted(pixel, pixel, -pixel, -pixel);
+    painter->fillRect(inner, face);
+    const QColor lit = face.lighter(110);
+    painter->fillRect(QRectF(inner.left(), inner.top(), inner.width(), pixel), lit);
+    painter->fillRect(QRectF(inner.left(), inner.top(), pixel, inner.height()), lit);
 }
 
 }  // namespace
@@ -109,11 +111,11 @@ void FlatScrollBarStyle::drawBar(const QStyleOptionSlider& bar, QPainter* painte
     };
 
     painter->fillRect(bar.rect, groove);
-    painter->setPen(QPen(outline, 0));
-    if (horizontal)
-        painter->drawLine(bar.rect.topLeft(), bar.rect.topRight());
-    else
-        painter->drawLine(bar.rect.topLeft(), bar.rect.bottomLeft());
+    const double pixel = devicePixel(painter);
+    const QRectF edge(bar.rect);
+    painter->fillRect(horizontal ? QRectF(edge.left(), edge.top(), edge.width(), pixel)
+                                 : QRectF(edge.left(), edge.top(), pixel, edge.height()),
+                      outline);
 
     const QRect less = proxy()->subControlRect(CC_ScrollBar, &bar, SC_ScrollBarSubLine, widget);
     const QRect more = proxy()->subControlRect(CC_ScrollBar, &bar, SC_ScrollBarAddLine, widget);
