@@ -141,7 +141,6 @@ QPainter& PictureBox::painter()
 void PictureBox::finishDrawing()
 {
     painter_.reset();
-    penColor_.reset();
 }
 
 void PictureBox::fitImage()
@@ -189,10 +188,6 @@ void PictureBox::Print(const Text& text)
 {
     const double unit = unitsPerPixel();
     QPainter& p = painter();
-    if (penColor_ != foreColor_) {
-        p.setPen(qcolor(foreColor_));
-        penColor_ = foreColor_;
-    }
     const LaidOutText& laid = laidOut(text);
     const QPointF at(currentX_ / unit, currentY_ / unit);
     // The image's own scale, which it was fitted to.
@@ -233,7 +228,6 @@ void PictureBox::Line(Int16 options, float x1, float y1, float x2, float y2, Col
     const QPointF from(x1 / unit, y1 / unit), to(x2 / unit, y2 / unit);
     QPainter& p = painter();
     p.setPen(QPen(qcolor(foreColor_), 0));
-    penColor_ = foreColor_;
     const QRectF box = QRectF(from, to).normalized();
     textImages_->drawnIn(box, devicePixelRatio());
     if (options.value() & boxFlag) {

@@ -15,7 +15,6 @@
 #include "text.h"
 
 #include <memory>
-#include <optional>
 #include <unordered_map>
 
 class QImage;
@@ -103,8 +102,6 @@ private:
     std::unique_ptr<ResizeWatch> containerWatch_;
     std::unique_ptr<QImage> image_;
     std::unique_ptr<QPainter> painter_;
-    // The colour the painter's pen holds; unset while there is no painter.
-    std::optional<Color> penColor_;
     std::unordered_map<Text, LaidOutText> laidOut_;
     std::unique_ptr<internal::TextImages> textImages_;
     Color backColor_;

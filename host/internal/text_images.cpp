@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStaticText>
 
+#include <algorithm>
 #include <cmath>
 
 namespace host::internal {
@@ -19,6 +20,15 @@ bool exactRatio(double devicePixelRatio)
 {
     int exponent = 0;
     return std::frexp(devicePixelRatio, &exponent) == 0.5;
+}
+
+// Draws `text` glyph by glyph. The pen is set only here: a copied text
+// needs none, and most prints are copies.
+void drawGlyphs(QPainter& painter, const QStaticText& text, QPointF at, QColor fore)
+{
+    if (painter.pen().color() != fore)
+        painter.setPen(fore);
+    painter.drawStaticText(at, text);
 }
 
 }  // namespace
@@ -38,10 +48,12 @@ void TextImages::drawnIn(const QRectF& box, double devicePixelRatio)
 
 bool TextImages::untouched(const QRect& box) const
 {
-    for (const QRect& r : drawn_)
-        if (r.intersects(box))
-            return false;
-    return true;
+    // Compared here rather than through QRect::intersects: a month of day
+    // numbers makes several hundred comparisons, each a call into Qt.
+    const int left = box.left(), right = box.right(), top = box.top(), bottom = box.bottom();
+    return std::none_of(drawn_.begin(), drawn_.end(), [&](const QRect& r) {
+        return r.left() <= right && left <= r.right() && r.top() <= bottom && top <= r.bottom();
+    });
 }
 
 const TextImages::Drawn& TextImages::drawnText(const Key& key, const QStaticText& text)
@@ -92,10 +104,10 @@ QRect TextImages::print(QPainter& painter, const QStaticText& text, QPointF at, 
             return box;
         }
         drawn_.push_back(box);
-        painter.drawStaticText(at, text);
+        drawGlyphs(painter, text, at, fore);
         return box;
     }
-    painter.drawStaticText(at, text);
+    drawGlyphs(painter, text, at, fore);
     return QRect();
 }
 
