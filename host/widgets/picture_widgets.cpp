@@ -2,6 +2,7 @@
 #include "picture_widgets.h"
 
 #include "host/picture_box.h"
+#include "image_rows.h"
 #include "picture_accessibility.h"
 
 #include <QMouseEvent>
@@ -99,7 +100,7 @@ namespace {
 // slanting line drawn in small boxes makes a region of hundreds.
 QRegion inBands(const QRegion& region)
 {
-    constexpr int bandHeight = 64;
+    constexpr int bandHeight = 16;
     std::map<int, QRect> bands;
     for (const QRect& part : region)
         bands[part.top() / bandHeight] |= part;
@@ -135,11 +136,14 @@ void PictureCanvas::paintEvent(QPaintEvent* event)
 {
     requested_ = QRect();
     const QImage& image = owner_.persistentImage();
-    const double dpr = image.devicePixelRatio();
     QPainter painter(this);
-    // Each part of the region on its own, clipped to it: Qt copies an image
-    // into a rectangle at the speed of memory, but passes a region of many
-    // parts through its general path, and a tall one through its threads.
+    if (copyImageRows(painter, event->region(), image, origin_))
+        return;
+    // Where the rows cannot be copied straight, each part of the region on
+    // its own, clipped to it: Qt copies an image into a rectangle at the
+    // speed of memory, but passes a region of many parts through its general
+    // path, and a tall one through its threads.
+    const double dpr = image.devicePixelRatio();
     for (const QRect& area : event->region()) {
         painter.setClipRect(area);
         painter.drawImage(area, image, QRectF(QPointF(area.topLeft() - origin_) * dpr, QSizeF(area.size()) * dpr));
