@@ -13,12 +13,12 @@ ShapeWidget::ShapeWidget(QWidget* parent) : QWidget(parent)
 
 void ShapeWidget::paintEvent(QPaintEvent*)
 {
+    // A frame one pixel wide along the edges, as four fills: a stroke of a
+    // pen wider than a device pixel goes through Qt's general outline path.
     QPainter painter(this);
-    QPen pen(Qt::black);
-    pen.setWidthF(1.0);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
-    painter.drawRect(QRectF(0.5, 0.5, width() - 1.0, height() - 1.0));
+    const int w = width(), h = height();
+    for (const QRect& edge : {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)})
+        painter.fillRect(edge, Qt::black);
 }
 
 }  // namespace host
