@@ -82,6 +82,9 @@ private:
     // The image with all drawing done, for showing it and for the
     // runtime's drawing contexts.
     QImage& persistentImage();
+    // The image as drawn so far, for showing it: Qt's painter on an image
+    // draws at once, so drawing need not end for a paint.
+    const QImage& shownImage() const { return *image_; }
     void imageChanged();
     // Raises one of the mouse events for the canvas; (x, y) in logical
     // pixels from the inner corner.

@@ -135,7 +135,7 @@ void PictureCanvas::changed(const QRect& area)
 void PictureCanvas::paintEvent(QPaintEvent* event)
 {
     requested_ = QRect();
-    const QImage& image = owner_.persistentImage();
+    const QImage& image = owner_.shownImage();
     QPainter painter(this);
     if (copyImageRows(painter, event->region(), image, origin_))
         return;
