@@ -190,9 +190,9 @@ void PictureBox::Print(const Text& text)
     QPainter& p = painter();
     const LaidOutText& laid = laidOut(text);
     const QPointF at(currentX_ / unit, currentY_ / unit);
+    const QRect box = textImages_->print(p, *image_, laid.text, at, qcolor(foreColor_), qcolor(backColor_));
     // The image's own scale, which it was fitted to.
     const double dpr = image_->devicePixelRatio();
-    const QRect box = textImages_->print(p, laid.text, at, qcolor(foreColor_), qcolor(backColor_), dpr);
     canvas_->recordText(laid.text.text(), QRectF(at, QSizeF(laid.advance, laid.height)));
     currentX_ = 0;
     currentY_ = float(currentY_ + laid.height * unit);

@@ -2,6 +2,7 @@
 #include "text_images.h"
 
 #include "host/default_font.h"
+#include "image_rows.h"
 
 #include <QHash>
 #include <QPainter>
@@ -83,9 +84,10 @@ const TextImages::Drawn& TextImages::drawnText(const Key& key, const QStaticText
     return drawn;
 }
 
-QRect TextImages::print(QPainter& painter, const QStaticText& text, QPointF at, QColor fore, QColor back,
-                       double devicePixelRatio)
+QRect TextImages::print(QPainter& painter, QImage& image, const QStaticText& text, QPointF at, QColor fore,
+                       QColor back)
 {
+    const double devicePixelRatio = image.devicePixelRatio();
     const QPointF device = at * devicePixelRatio;
     const QPoint whole(int(std::floor(device.x())), int(std::floor(device.y())));
     // Past this many draws since the last clear, looking for a free place
@@ -99,7 +101,7 @@ QRect TextImages::print(QPainter& painter, const QStaticText& text, QPointF at, 
         const Drawn& drawn = drawnText(key, text);
         const QRect box(whole + drawn.offset, drawn.image.size());
         if (untouched(box)) {
-            painter.drawImage(QPointF(box.topLeft()) / devicePixelRatio, drawn.image);
+            copyPart(image, box, drawn.image, box.topLeft());
             drawn_.push_back(box);
             return box;
         }

@@ -29,11 +29,10 @@ public:
     void drawnIn(const QRectF& box, double devicePixelRatio);
 
     // Draws `text` with its top left corner at `at` (logical pixels) in
-    // `fore` on an image cleared to `back`, by a copy where that is exact.
-    // Returns the box of device pixels the text may have changed; a null
-    // box when that is not tracked.
-    QRect print(QPainter& painter, const QStaticText& text, QPointF at, QColor fore, QColor back,
-               double devicePixelRatio);
+    // `fore` on `image` (32-bit, cleared to `back`, `painter` drawing on
+    // it), by a copy where that is exact. Returns the box of device pixels
+    // the text may have changed; a null box when that is not tracked.
+    QRect print(QPainter& painter, QImage& image, const QStaticText& text, QPointF at, QColor fore, QColor back);
 
 private:
     struct Key {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "picture_widgets.h"
 
+#include "host/internal/image_rows.h"
 #include "host/picture_box.h"
-#include "image_rows.h"
 #include "picture_accessibility.h"
 
 #include <QMouseEvent>

@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A copy of an opaque image into a widget's paint, row by row with no
-// clip: each rectangle of a region of many costs its rows and nothing more.
+// Copies of opaque images row by row, with no painter between: each
+// rectangle costs its rows and nothing more, where Qt's image drawing pays
+// a clip and a set-up for each.
 
 #include <QPoint>
 
 class QImage;
 class QPainter;
+class QRect;
 class QRegion;
 
 namespace host {
+
+// Copies into `part` of `target` (in its pixels) what lies there of
+// `source` placed with its top left corner at `corner`; `part` is first cut
+// to both images. Both images hold 32-bit pixels of opaque colours.
+void copyPart(QImage& target, const QRect& part, const QImage& source, QPoint corner);
 
 // Copies `image` into what `painter` paints, within `region` (in the
 // painter's logical coordinates, and inside what the paint may cover: no

@@ -22,6 +22,19 @@ bool opaqueAlike(QImage::Format format)
 
 }  // namespace
 
+void copyPart(QImage& target, const QRect& part, const QImage& source, QPoint corner)
+{
+    const QRect cut = part & target.rect() & source.rect().translated(corner);
+    if (cut.isEmpty())
+        return;
+    const qsizetype to = target.bytesPerLine(), from = source.bytesPerLine();
+    uchar* row = target.bits() + cut.top() * to + cut.left() * 4;
+    const uchar* in = source.constBits() + (cut.top() - corner.y()) * from + (cut.left() - corner.x()) * 4;
+    const size_t rowBytes = size_t(cut.width()) * 4;
+    for (int y = cut.top(); y <= cut.bottom(); ++y, row += to, in += from)
+        std::memcpy(row, in, rowBytes);
+}
+
 bool copyImageRows(QPainter& painter, const QRegion& region, const QImage& image, QPoint origin)
 {
     QPaintEngine* engine = painter.paintEngine();
@@ -39,19 +52,9 @@ bool copyImageRows(QPainter& painter, const QRegion& region, const QImage& image
         return false;
     const int s = int(scale);
     const QPoint shift(int(toDevice.dx()), int(toDevice.dy()));
-    const QPoint toImage = origin * s + shift;  // the image's corner in target pixels
-    const QRect held = target->rect() & image.rect().translated(toImage);
-    uchar* const rows = target->bits();
-    const qsizetype stride = target->bytesPerLine();
-    for (const QRect& area : region) {
-        const QRect part = QRect(area.topLeft() * s + shift, area.size() * s) & held;
-        if (part.isEmpty())
-            continue;
-        const size_t rowBytes = size_t(part.width()) * 4;
-        for (int y = part.top(); y <= part.bottom(); ++y)
-            std::memcpy(rows + y * stride + part.left() * 4,
-                        image.constScanLine(y - toImage.y()) + (part.left() - toImage.x()) * 4, rowBytes);
-    }
+    const QPoint corner = origin * s + shift;  // the image's corner in target pixels
+    for (const QRect& area : region)
+        copyPart(*target, QRect(area.topLeft() * s + shift, area.size() * s), image, corner);
     return true;
 }
 
