@@ -23,6 +23,9 @@ public:
     device_context::Surface surface() override
     {
         QImage& image = internal::Access::persistentImage(picture_);
+        // From here the service may write anywhere: counted as drawn now,
+        // so that nothing it writes is missed should it never end drawing.
+        internal::Access::imageChanged(picture_);
         return {reinterpret_cast<uint32_t*>(image.bits()), image.width(), image.height(),
                 int32_t(image.bytesPerLine() / 4)};
     }

@@ -151,7 +151,7 @@ void PictureBox::fitImage()
     if (image_->size() == size && image_->devicePixelRatio() == dpr)
         return;
     if (image_->isNull())
-        textImages_->cleared();
+        textImages_->cleared(qcolor(backColor_));
     else if (image_->devicePixelRatio() != dpr)
         textImages_->spoiled();
     QImage fitted(size, QImage::Format_RGB32);
@@ -175,9 +175,8 @@ void PictureBox::setBackColor(Color color)
 
 void PictureBox::Cls()
 {
-    finishDrawing();
-    image_->fill(qcolor(backColor_));
-    textImages_->cleared();
+    // The image is written in place: the painter drawing on it may go on.
+    textImages_->clear(*image_, qcolor(backColor_));
     currentX_ = 0;
     currentY_ = 0;
     canvas_->clearTexts();

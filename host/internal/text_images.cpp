@@ -2,7 +2,6 @@
 #include "text_images.h"
 
 #include "host/default_font.h"
-#include "image_rows.h"
 
 #include <QHash>
 #include <QPainter>
@@ -10,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace host::internal {
 
@@ -32,6 +32,26 @@ void drawGlyphs(QPainter& painter, const QStaticText& text, QPointF at, QColor f
     painter.drawStaticText(at, text);
 }
 
+// Calls `row(target, source, pixels)` for each row of `drawn`'s ink that
+// lies inside `image` with the drawn image's corner at `corner`: `target`
+// and `source` are where the row's ink starts in each image.
+template <class Drawn, class Row>
+void forEachInkRow(QImage& image, const Drawn& drawn, QPoint corner, Row row)
+{
+    const int top = std::max(drawn.inkTop, -corner.y());
+    const int bottom = std::min(drawn.inkBottom, image.height() - corner.y());
+    const int leftmost = -corner.x(), rightmost = image.width() - corner.x();
+    const qsizetype to = image.bytesPerLine(), from = drawn.image.bytesPerLine();
+    uchar* const target = image.bits() + qsizetype(corner.y()) * to + qsizetype(corner.x()) * 4;
+    const uchar* const source = drawn.image.constBits();
+    for (int y = top; y < bottom; ++y) {
+        const auto [start, width] = drawn.rows[size_t(y)];
+        const int left = std::max(start, leftmost), right = std::min(start + width, rightmost);
+        if (left < right)
+            row(target + y * to + left * 4, source + y * from + left * 4, right - left);
+    }
+}
+
 }  // namespace
 
 size_t TextImages::KeyHash::operator()(const Key& key) const
@@ -39,8 +59,45 @@ size_t TextImages::KeyHash::operator()(const Key& key) const
     return qHashMulti(0, key.text, key.fore, key.back, key.fractionX, key.fractionY, key.devicePixelRatio);
 }
 
+void TextImages::cleared(QColor back)
+{
+    plain_ = true;
+    onlyCopies_ = true;
+    if (back.rgb() != back_)
+        blank_.clear();
+    back_ = back.rgb();
+    drawn_.clear();
+    copies_.clear();
+}
+
+void TextImages::spoiled()
+{
+    plain_ = false;
+    onlyCopies_ = false;
+    drawn_.clear();
+    copies_.clear();
+}
+
+void TextImages::clear(QImage& image, QColor back)
+{
+    if (onlyCopies_ && back.rgb() == back_) {
+        // Rows of ink are put back by copies from a row of the background:
+        // a short copy costs less than a short fill.
+        blank_.resize(size_t(image.width()), back_);
+        const auto* row = reinterpret_cast<const uchar*>(blank_.data());
+        for (const Copy& copy : copies_)
+            forEachInkRow(image, *copy.drawn, copy.corner, [row](uchar* target, const uchar*, int pixels) {
+                std::memcpy(target, row, size_t(pixels) * 4);
+            });
+    } else {
+        image.fill(back);
+    }
+    cleared(back);
+}
+
 void TextImages::drawnIn(const QRectF& box, double devicePixelRatio)
 {
+    onlyCopies_ = false;
     if (plain_)
         drawn_.push_back(QRectF(box.topLeft() * devicePixelRatio, box.size() * devicePixelRatio)
                              .toAlignedRect()
@@ -60,8 +117,12 @@ bool TextImages::untouched(const QRect& box) const
 const TextImages::Drawn& TextImages::drawnText(const Key& key, const QStaticText& text)
 {
     constexpr size_t kept = 512;
-    if (images_.size() >= kept)
+    if (images_.size() >= kept) {
+        // The copies made since the last clear point into the images.
+        onlyCopies_ = false;
+        copies_.clear();
         images_.clear();
+    }
     auto [it, fresh] = images_.try_emplace(key);
     if (!fresh)
         return it->second;
@@ -81,6 +142,22 @@ const TextImages::Drawn& TextImages::drawnText(const Key& key, const QStaticText
     painter.setFont(defaultFont());
     painter.setPen(QColor::fromRgb(key.fore));
     painter.drawStaticText(QPointF(fraction - QPointF(box.topLeft())) / dpr, text);
+    painter.end();
+    const QRgb background = drawn.image.pixel(0, 0);
+    drawn.rows.resize(size_t(box.height()));
+    drawn.inkTop = box.height();
+    for (int y = 0; y < box.height(); ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(drawn.image.constScanLine(y));
+        const auto* end = pixels + box.width();
+        const auto* first = std::find_if(pixels, end, [background](QRgb p) { return p != background; });
+        if (first == end)
+            continue;
+        const auto last = std::find_if(std::reverse_iterator(end), std::reverse_iterator(first),
+                                        [background](QRgb p) { return p != background; });
+        drawn.rows[size_t(y)] = {int(first - pixels), int(last.base() - first)};
+        drawn.inkTop = std::min(drawn.inkTop, y);
+        drawn.inkBottom = y + 1;
+    }
     return drawn;
 }
 
@@ -100,15 +177,21 @@ QRect TextImages::print(QPainter& painter, QImage& image, const QStaticText& tex
                       devicePixelRatio};
         const Drawn& drawn = drawnText(key, text);
         const QRect box(whole + drawn.offset, drawn.image.size());
-        if (untouched(box)) {
-            copyPart(image, box, drawn.image, box.topLeft());
+        if (untouched(box) && back.rgb() == back_) {
+            forEachInkRow(image, drawn, box.topLeft(), [](uchar* target, const uchar* source, int pixels) {
+                std::memcpy(target, source, size_t(pixels) * 4);
+            });
+            if (onlyCopies_)
+                copies_.push_back({&drawn, box.topLeft()});
             drawn_.push_back(box);
             return box;
         }
         drawn_.push_back(box);
+        onlyCopies_ = false;
         drawGlyphs(painter, text, at, fore);
         return box;
     }
+    onlyCopies_ = false;
     drawGlyphs(painter, text, at, fore);
     return QRect();
 }

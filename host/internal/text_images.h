@@ -3,7 +3,9 @@
 // Printed texts kept as images: each text drawn once over a background of
 // one colour, then copied wherever the persistent image is still that
 // colour under it. A copy there has exactly the pixels of drawing the text
-// afresh, and costs a few row copies instead of a run of glyphs.
+// afresh, and costs a few row copies instead of a run of glyphs: of each
+// row only the pixels that differ from the background are copied, and a
+// clear after nothing but copies puts back just those.
 
 #include <QColor>
 #include <QImage>
@@ -21,12 +23,15 @@ namespace host::internal {
 
 class TextImages {
 public:
-    // The persistent image was filled with one colour.
-    void cleared() { plain_ = true, drawn_.clear(); }
+    // The persistent image was filled with `back`.
+    void cleared(QColor back);
     // Something was drawn that is not tracked: no copies until cleared again.
-    void spoiled() { plain_ = false, drawn_.clear(); }
+    void spoiled();
     // Something was drawn inside `box`, in logical pixels.
     void drawnIn(const QRectF& box, double devicePixelRatio);
+    // Fills `image` with `back`: when copies are all that was drawn into it
+    // since it was last filled with that colour, only where they changed it.
+    void clear(QImage& image, QColor back);
 
     // Draws `text` with its top left corner at `at` (logical pixels) in
     // `fore` on `image` (32-bit, cleared to `back`, `painter` drawing on
@@ -44,16 +49,30 @@ private:
     struct KeyHash {
         size_t operator()(const Key& key) const;
     };
+    // The pixels of a row that differ from the background, from `left`.
+    struct Span {
+        int left = 0, width = 0;
+    };
     struct Drawn {
         QImage image;
-        QPoint offset;  // device pixels from the whole pixel at the text's corner
+        QPoint offset;           // device pixels from the whole pixel at the text's corner
+        std::vector<Span> rows;  // one for each row of the image
+        int inkTop = 0, inkBottom = 0;  // the rows with ink: from the top one to before the bottom one
+    };
+    struct Copy {
+        const Drawn* drawn;
+        QPoint corner;  // of the drawn image, in the persistent image
     };
 
     const Drawn& drawnText(const Key& key, const QStaticText& text);
     bool untouched(const QRect& box) const;
 
     bool plain_ = false;
-    std::vector<QRect> drawn_;  // device pixels, since the last clear
+    QRgb back_ = 0;              // what the image was last filled with
+    bool onlyCopies_ = false;    // since then: `copies_` are all that was drawn
+    std::vector<QRect> drawn_;   // device pixels, since the last clear
+    std::vector<Copy> copies_;   // since the last clear, while `onlyCopies_`
+    std::vector<QRgb> blank_;    // a row of `back_`
     std::unordered_map<Key, Drawn, KeyHash> images_;
 };
 
