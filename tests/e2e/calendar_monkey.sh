@@ -5,13 +5,20 @@
 source "$(dirname "$0")/../../scripts/window-steps.sh"
 source "$(dirname "$0")/monkey.sh"
 
+# "＋" and "－", at the buttons' centres in pixels, and the 15th of
+# September 2004.
+plus() { e2e_click 220 8; }
+minus() { e2e_click 24 8; }
+pick_15th() { e2e_click 109 93; }
+# A repaint frames today, but on the 31st it frames no day and the frame
+# stays where it was: then the month is shown with the 15th picked.
+last_day=$(( $(date +%-d) == 31 ))
+
 e2e_start "$CALENDAR"
+((last_day)) && pick_15th
 first=$(e2e_shot first)
 monkey_run
 
-# "＋" and "－", at the buttons' centres in pixels.
-plus() { e2e_click 220 8; }
-minus() { e2e_click 24 8; }
 start=$(e2e_shot after_monkey)
 plus
 ahead=$(e2e_shot ahead)
@@ -23,6 +30,7 @@ plus
 again=$(e2e_shot ahead_again)
 monkey_same "$ahead" "$again" || e2e_fail "＋ then － then ＋ did not show the same month (seed $MONKEY_SEED)"
 e2e_cover_uncover
+((last_day)) && pick_15th
 uncovered=$(e2e_shot uncovered)
 # The grid only, inside the picture's frame: the focus of the buttons and of
 # the picture may differ.

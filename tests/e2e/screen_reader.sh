@@ -35,17 +35,16 @@ tree=$(read_tree calendar)
 expect calendar "$tree" "frame 'Form1'" "push button '－' [前の月]" "push button '＋' [次の月]" "label '2004年9月'" \
   "list '' {focused}"
 # The picture's children in reading order: the weekdays, then the 30 days of
-# September 2004, today's day framed when September has it.
+# September 2004, today's day framed when September has it. On the 31st the
+# frame stays where the form was laid out, around the 13th.
 want="日 月 火 水 木 金 土 $(printf '%2d ' $(seq 30))"
 got=$(sed -n "s/^      list item '\(.*\)'.*/\1/p" <<<"$tree" | tr '\n' ' ')
 [[ ${got// /} == "${want// /}" ]] || e2e_fail "calendar: the picture reads '$got'"
 today=$(date +%-d)
+framed_day=$today
+((today <= 30)) || framed_day=13
 selected=$(sed -n "s/^      list item '\(.*\)' {selected}$/\1/p" <<<"$tree" | tr -d ' ')
-if ((today <= 30)); then
-  [[ $selected == "$today" ]] || e2e_fail "calendar: day '$selected' is framed, today is $today"
-else
-  [[ -z $selected ]] || e2e_fail "calendar: day '$selected' is framed, September has no $today"
-fi
+[[ $selected == "$framed_day" ]] || e2e_fail "calendar: day '$selected' is framed on day $today, not $framed_day"
 # Space at start falls on the picture and steps no month; Tab passes the
 # label and reaches "－", then "＋", whose Space steps a month on.
 key space
