@@ -89,7 +89,7 @@ void bands(benchmark::internal::Benchmark* b)
 
 void allBands(benchmark::internal::Benchmark* b)
 {
-    b->Args({256, 256})->Args({512, 512})->Args({1024, 512})->Args({3840, 400})->Args({7680, 4320})->Unit(benchmark::kMicrosecond)->UseRealTime()
+    b->Args({256, 256})->Args({512, 512})->Args({1024, 512})->Args({3840, 400})->Args({3840, 800})->Args({7680, 4320})->Unit(benchmark::kMicrosecond)->UseRealTime()
         ->MeasureProcessCPUTime();
 }
 
