@@ -3,14 +3,19 @@
 """A long generated tune played through the media service's file output
 (paced to real time, as a sound card takes it) beside FluidSynth's own
 command-line player rendering the same file with the same soundfont
-(`fluidsynth -F`, as fast as it can). Reports each one's processor time and
+in two ways: playing it in real time into a file through its own file
+driver, alongside the service and so under the same load, and rendering it
+as fast as it can (`fluidsynth -F`). Reports each one's processor time and
 peak resident memory, and the service's resident memory sampled while it
 plays, which stays flat when nothing grows with the tune's length.
 
-The machine's load moves over half an hour, so FluidSynth renders the tune
-three times: before the service plays, while it plays (from its middle) and
-after; the service's time is set beside the least, the median and the most
-of the three.
+Real-time playing is the same work as the service's: render a period, wait
+for the clock. Rendering at full speed keeps the synthesizer's state in the
+caches between periods, which a real-time player cannot; it is the harder
+peer. The machine's load moves over half an hour, so FluidSynth renders the
+tune at full speed three times: before the service plays, while it plays
+(from its middle) and after; the service's time is set beside the least,
+the median and the most of the three.
 
     python3 bench/winmm/long_tune.py BUILD/bin/bench_winmm_play_for [MINUTES]
 
@@ -68,15 +73,23 @@ def run_service(player, midi, seconds, folder, midway):
     return usage.ru_utime + usage.ru_stime, peak, samples
 
 
-def run_fluidsynth(midi, folder):
-    """FluidSynth's processor time and peak memory for one rendering."""
-    process = subprocess.Popen(["fluidsynth", "-ni", "-q", "-F", os.path.join(folder, "fluidsynth.wav"),
-                                "-r", "44100", SOUNDFONT, midi],
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+def start_fluidsynth(midi, output):
+    """FluidSynth rendering `midi` into a file: `output` is its options."""
+    return subprocess.Popen(["fluidsynth", "-ni", "-q", *output, "-r", "44100", SOUNDFONT, midi],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def finish_fluidsynth(process):
+    """Its processor time and peak memory once it has ended."""
     _, status, usage = os.wait4(process.pid, 0)
     if status != 0:
         sys.exit("fluidsynth failed")
     return usage.ru_utime + usage.ru_stime, usage.ru_maxrss
+
+
+def run_fluidsynth(midi, folder):
+    """One rendering at full speed."""
+    return finish_fluidsynth(start_fluidsynth(midi, ["-F", os.path.join(folder, "fluidsynth.wav")]))
 
 
 def main():
@@ -87,18 +100,22 @@ def main():
         with open(midi, "wb") as out:
             out.write(tune(max(1, round(minutes))))
         peers = [run_fluidsynth(midi, folder)]
+        playing = start_fluidsynth(midi, ["-a", "file", "-o", "audio.file.name=" + os.path.join(folder, "played.wav")])
         cpu, peak, samples = run_service(player, midi, minutes * 60 + 2, folder,
                                          lambda: peers.append(run_fluidsynth(midi, folder)))
+        played_cpu, played_peak = finish_fluidsynth(playing)
         peers.append(run_fluidsynth(midi, folder))
     mib = [s / 1024 for s in samples]
     print(f"tune of {minutes:g} minutes")
     print(f"media service: CPU {cpu:.2f} s, peak RSS {peak / 1024:.1f} MiB, "
           f"RSS while playing min {min(mib):.1f} / median {sorted(mib)[len(mib) // 2]:.1f} / max {max(mib):.1f} MiB "
           f"(first {mib[0]:.1f}, last {mib[-1]:.1f})")
+    print(f"fluidsynth playing in real time alongside: CPU {played_cpu:.2f} s, peak RSS {played_peak / 1024:.1f} MiB")
+    print(f"CPU, service / fluidsynth playing in real time: {cpu / played_cpu:.2f}")
     times = sorted(t for t, _ in peers)
     print(f"fluidsynth -F, before, midway and after: CPU {', '.join(f'{t:.2f}' for t, _ in peers)} s, "
           f"peak RSS {max(p for _, p in peers) / 1024:.1f} MiB")
-    print(f"CPU, service / fluidsynth: {cpu / times[-1]:.2f} (most) / {cpu / times[1]:.2f} (median) / "
+    print(f"CPU, service / fluidsynth -F: {cpu / times[-1]:.2f} (most) / {cpu / times[1]:.2f} (median) / "
           f"{cpu / times[0]:.2f} (least)")
 
 
