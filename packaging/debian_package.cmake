@@ -20,6 +20,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME mado)
 set(CPACK_PACKAGE_VENDOR "The mado developers")
 set(CPACK_PACKAGE_CONTACT "${MADO_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${MADO_HOMEPAGE}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "four small desktop programs with a Japanese user interface")
 set(CPACK_PACKAGE_DESCRIPTION
   "カレンダー shows a month and frames a day; scrollpane moves a large canvas

@@ -42,6 +42,10 @@ e2e_shot() {
   echo "$file"
 }
 
+# e2e_differing A B: in how many pixels two screenshots differ (all of the
+# larger one's when their sizes differ), counted by the suite's own tool.
+e2e_differing() { "${MADO_PIXEL_DIFF:?the pixel counter is not set}" "$1" "$2"; }
+
 # e2e_pixel FILE X Y: the colour at (X, Y) as RRGGBB.
 e2e_pixel() {
   convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | head -n 1 | tr a-f A-F

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Shown {
@@ -42,9 +44,9 @@ TEST_P(CaptionLabelDrawing, MatchesAQLabel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Captions, CaptionLabelDrawing,
-                         testing::Values(Shown{"CentredHeading", u"2004年9月"_qs, Qt::AlignHCenter},
-                                         Shown{"Left", u"Label1"_qs, Qt::AlignLeft},
-                                         Shown{"Right", u"12月"_qs, Qt::AlignRight},
+                         testing::Values(Shown{"CentredHeading", u"2004年9月"_s, Qt::AlignHCenter},
+                                         Shown{"Left", u"Label1"_s, Qt::AlignLeft},
+                                         Shown{"Right", u"12月"_s, Qt::AlignRight},
                                          Shown{"WiderThanTheBox", QString(40, u'年'), Qt::AlignHCenter}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -56,12 +58,12 @@ TEST(CaptionLabel, ANewCaptionLeavesTheEdgesAlone)
     label.setFont(host::defaultFont());
     label.setGeometry(48, 0, 137, 17);
     label.setCaptionAlignment(Qt::AlignHCenter);
-    label.setCaption(u"2004年9月"_qs);
+    label.setCaption(u"2004年9月"_s);
     window.show();
     QApplication::processEvents();
 
     host::testing::PaintedRegion watcher(&label);
-    label.setCaption(u"2004年10月"_qs);
+    label.setCaption(u"2004年10月"_s);
     QApplication::processEvents();
     ASSERT_FALSE(watcher.painted().isEmpty());
     const QRect painted = watcher.painted().boundingRect();

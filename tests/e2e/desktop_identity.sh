@@ -5,6 +5,10 @@
 source "$(dirname "$0")/../../scripts/window-steps.sh"
 export XDG_RUNTIME_DIR="$E2E_OUT/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+# Icon themes are looked up in folders of the test's own, so that the icon is
+# the program's own whatever the machine has installed (mado itself among it).
+export HOME="$E2E_OUT/home" XDG_DATA_HOME="$E2E_OUT/home/.local/share" XDG_DATA_DIRS="$E2E_OUT/share"
+mkdir -p "$XDG_DATA_HOME" "$XDG_DATA_DIRS"
 
 # check DESKTOP_ID CLOSE_KEY EXECUTABLE
 check() {

@@ -67,7 +67,7 @@ count=$(white_pixels "$moved")
 # it down and back up gives it back unchanged.
 blocky="$E2E_OUT/scale2_blocky.png"
 convert "$two" -filter point -resize 50% -filter point -resize 200% "$blocky"
-detail=$(compare -metric AE "$two" "$blocky" null: 2>&1 || true)
+detail=$(e2e_differing "$two" "$blocky")
 awk -v c="$detail" -v n="$((w2 * h2))" -v s="$detail_share" 'BEGIN { exit !(c >= s * n) }' ||
   e2e_fail "at scale 2 only $detail of $((w2 * h2)) pixels differ from a 2x upscale: the picture is blown up, not drawn at device resolution"
 

@@ -158,4 +158,4 @@ monkey_quiet() {
 }
 
 # monkey_same A B: whether two screenshots have the same pixels.
-monkey_same() { [[ $(compare -metric AE "$1" "$2" null: 2>&1 || true) == 0 ]]; }
+monkey_same() { [[ $(e2e_differing "$1" "$2") == 0 ]]; }

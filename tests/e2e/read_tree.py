@@ -12,8 +12,15 @@ import pyatspi
 WATCHED = ("selected", "focused")
 
 
+def role(node):
+    """The role by its name in the accessibility interface (ATSPI_ROLE_PUSH_BUTTON
+    reads "push button"), not by its display name, which libatspi's versions
+    spell differently."""
+    return node.getRole().value_nick.replace("-", " ")
+
+
 def line(node):
-    parts = [node.getRoleName(), repr(node.name)]
+    parts = [role(node), repr(node.name)]
     states = node.getState()
     shown = [s for s in WATCHED if states.contains(getattr(pyatspi, "STATE_" + s.upper()))]
     if shown:

@@ -49,7 +49,7 @@ expect_line "$released" 100 80
 xdotool windowunmap --sync "$E2E_WID"
 xdotool windowmap --sync "$E2E_WID"
 e2e_settle
-differing=$(compare -metric AE "$released" "$(e2e_shot repainted)" null: 2>&1 || true)
+differing=$(e2e_differing "$released" "$(e2e_shot repainted)")
 [[ $differing == 0 ]] || e2e_fail "painted whole, the window differs in $differing pixels from what the drag left"
 
 e2e_alive
