@@ -127,8 +127,10 @@ TEST_F(HostileFile, FileReplacedWhilePlaying)
 {
     clickPlay();
     ASSERT_TRUE(audible());
-    writeFile(folder() / "garbage.mid", "not a tune");
-    fs::rename(folder() / "garbage.mid", tune());
+    // Written beside the tune, so that the rename is one step on one file system.
+    const fs::path replacement = tune().parent_path() / "garbage.mid";
+    writeFile(replacement, "not a tune");
+    fs::rename(replacement, tune());
     clickStop();
     EXPECT_EQ(form_->playing, 0);
     clickPlay();

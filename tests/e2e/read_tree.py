@@ -13,10 +13,10 @@ WATCHED = ("selected", "focused")
 
 
 def role(node):
-    """The role by its name in the accessibility interface (ATSPI_ROLE_PUSH_BUTTON
-    reads "push button"), not by its display name, which libatspi's versions
-    spell differently."""
-    return node.getRole().value_nick.replace("-", " ")
+    """The role by pyatspi's constant for it (ROLE_PUSH_BUTTON reads "push
+    button"), not by the names libatspi gives it, which its versions respell
+    (2.56 calls the push button "button")."""
+    return str(pyatspi.Role(int(node.getRole()))).removeprefix("ROLE_").lower().replace("_", " ")
 
 
 def line(node):
