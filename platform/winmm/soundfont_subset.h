@@ -17,8 +17,8 @@
 // drum is ever struck or not. Of the
 // instruments it keeps those the kept presets play, and of the sample
 // headers those the kept instruments play (with the other half of each
-// stereo pair), renumbered; the sample data stay in the file, read when
-// they first sound.
+// stereo pair), renumbered; the sample data stay in the file, and the
+// synthesizer reads them through the cut as it loads it.
 //
 // The cut soundfont is the file up to its preset-data list, read from disk
 // as needed (its sample data among it), followed by a new preset-data list

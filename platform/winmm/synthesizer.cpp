@@ -34,10 +34,11 @@ Synthesizer::Synthesizer(const std::vector<std::string>& soundfonts, const TuneC
     if (!settings_)
         throw Failure{Error::outOfMemory};
     fluid_settings_setnum(settings_, "synth.sample-rate", sampleRate);
-    // Samples are read when a preset first plays, not all at load, and 64
-    // voices are plenty for one tune: together they halve the memory held.
-    fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
-    fluid_settings_setint(settings_, "synth.polyphony", 64);
+    // Everything else is FluidSynth's default, so that a tune sounds as
+    // FluidSynth renders it: its samples all read at load (read as a preset
+    // first plays, a sample that ends unlooped runs on into the next one's
+    // first frames, a click), and its full count of voices (fewer steal the
+    // notes held under busy drums).
     synth_ = new_fluid_synth(settings_);
     if (!synth_) {
         delete_fluid_settings(settings_);

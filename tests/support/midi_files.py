@@ -4,7 +4,8 @@
 known length, a corpus of broken files that the reader must refuse, and
 valid tunes that are hard on the player (hostile_tunes.py).
 
-    midi_files.py OUTDIR    writes OUTDIR/good/*.mid, OUTDIR/bad/*.mid and OUTDIR/hostile/*.mid
+    midi_files.py OUTDIR    writes OUTDIR/good/*.mid, OUTDIR/bad/*.mid, OUTDIR/hostile/*.mid
+                            and OUTDIR/likeness/*.mid
 
 Every file is made from the same seed, so the corpus is the same each run.
 """
@@ -13,7 +14,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "player"))
-from midi_writer import END_OF_TRACK, chunk, header, quantity, track  # noqa: E402
+from midi_writer import END_OF_TRACK, chunk, header, quantity, timed_track, track  # noqa: E402
 import hostile_tunes  # noqa: E402
 
 
@@ -120,6 +121,64 @@ def bad_files():
     }
 
 
+# The likeness tunes, played by the service and by FluidSynth's own program
+# to compare the two: 1000 ticks a quarter at 60 a minute, a tick a
+# millisecond, each ending a second after its last note, so that the notes
+# die away before either player stops.
+DRUMS = 9
+STRINGS = 48
+CRASH = 49
+
+
+def ms_tune(events):
+    last = max(tick for tick, _ in events)
+    return header(0, 1, 1000) + timed_track([(0, tempo(1000000)[1:])] + events + [(last + 1000, b"\xff\x01\x00")])
+
+
+def strike(at, key, length, channel=DRUMS, velocity=100):
+    return [(at, bytes([0x90 | channel, key, velocity])), (at + length, bytes([0x80 | channel, key, 0]))]
+
+
+def lone_hihat():
+    """One closed hi-hat: its sample ends unlooped into silence."""
+    return ms_tune(strike(0, 42, 100))
+
+
+def every_drum_key():
+    """Every key of the standard kit, 35 to 81, struck once, 200 ms apart."""
+    return ms_tune([e for i, key in enumerate(range(35, 82)) for e in strike(200 * i, key, 100)])
+
+
+def chord_under_crashes():
+    """A 20-note string chord held for 6 s under a crash cymbal every 50 ms:
+    far more voices at once than a small voice limit holds."""
+    chord = [(0, bytes([0xC0, STRINGS]))]
+    chord += [e for key in range(40, 80, 2) for e in strike(0, key, 6000, channel=0, velocity=80)]
+    crashes = [e for at in range(0, 6000, 50) for e in strike(at, CRASH, 40)]
+    return ms_tune(chord + crashes)
+
+
+def missing_banks():
+    """Banks and kits the General MIDI soundfont lacks, chosen by bank select
+    and program change: the synthesizer falls back to what it has."""
+    choices = [(0, 8, 4), (1, 1, 80), (2, 127, 0), (3, 0, 19), (DRUMS, 0, 1), (DRUMS, 0, 26)]
+    events = []
+    for i, (channel, bank, program) in enumerate(choices):
+        at = 400 * i
+        events += [(at, bytes([0xB0 | channel, 0, bank])), (at, bytes([0xC0 | channel, program]))]
+        events += strike(at + 1, 38 if channel == DRUMS else 60, 300, channel=channel)
+    return ms_tune(events)
+
+
+def likeness_files():
+    return {
+        "lone_hihat.mid": lone_hihat(),
+        "every_drum_key.mid": every_drum_key(),
+        "chord_under_crashes.mid": chord_under_crashes(),
+        "missing_banks.mid": missing_banks(),
+    }
+
+
 def write(folder, files):
     folder.mkdir(parents=True, exist_ok=True)
     for name, data in files.items():
@@ -131,6 +190,7 @@ def main():
     write(out / "good", good_files())
     write(out / "bad", bad_files())
     write(out / "hostile", {name: make() for name, make in hostile_tunes.TUNES.items()})
+    write(out / "likeness", likeness_files())
 
 
 if __name__ == "__main__":

@@ -5,9 +5,11 @@
 #include "tests/support/wav_file.h"
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <thread>
 
 namespace winmm_test {
 
@@ -38,6 +40,19 @@ double wavSeconds(const std::filesystem::path& file)
 {
     const std::optional<test_support::WavData> data = test_support::wavData(file);
     return data ? data->declaredBytes / (44100.0 * 4) : -1;
+}
+
+double settledWavSeconds(const std::filesystem::path& wav)
+{
+    double last = -1;
+    for (int i = 0; i < 50; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const double now = wavSeconds(wav);
+        if (now == last)
+            break;
+        last = now;
+    }
+    return last;
 }
 
 std::map<std::string, double> soxStat(const std::filesystem::path& file)

@@ -44,6 +44,10 @@ private:
 // the header's data size.
 double wavSeconds(const std::filesystem::path& file);
 
+// Waits until the WAV file stops growing (the tail of a tune has died away)
+// and returns its sound data in seconds.
+double settledWavSeconds(const std::filesystem::path& wav);
+
 // `sox FILE -n stat`: each line's label ("Length (seconds)", "RMS
 // amplitude", ...) and value.
 std::map<std::string, double> soxStat(const std::filesystem::path& file);

@@ -22,6 +22,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using winmm_test::send;
+using winmm_test::settledWavSeconds;
 using winmm_test::soxStat;
 
 std::string openCommand(const char* tune) { return "open " + winmm_test::midiFile(tune).string() + " alias tune"; }
@@ -38,21 +39,6 @@ std::vector<char> samples(const std::filesystem::path& wav, double seconds)
 }
 
 class Sound : public winmm_test::ServiceTest {};
-
-// Waits until the WAV file stops growing (the tail of a tune has died away)
-// and returns its sound data in seconds.
-double settledWavSeconds(const std::filesystem::path& wav)
-{
-    double last = -1;
-    for (int i = 0; i < 50; ++i) {
-        std::this_thread::sleep_for(200ms);
-        const double now = winmm_test::wavSeconds(wav);
-        if (now == last)
-            break;
-        last = now;
-    }
-    return last;
-}
 
 // The peak of the 16-bit samples of the WAV file from `from` to `to` seconds.
 int peakBetween(const std::filesystem::path& wav, double from, double to)

@@ -77,13 +77,13 @@ struct Part {
 
 void PrintTo(const Part& row, std::ostream* out) { *out << row.name; }
 
-// What FluidSynth renders from soundfont `name` when `part` plays its keys
-// together for half a second and lets them die away for another.
+// What FluidSynth, with its defaults (as the service makes it), renders from
+// soundfont `name` when `part` plays its keys together for half a second and
+// lets them die away for another.
 std::vector<float> rendered(const std::string& name, const Part& part)
 {
     constexpr int frames = 22050;
     fluid_settings_t* settings = new_fluid_settings();
-    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
     fluid_synth_t* synth = new_fluid_synth(settings);
     winmm::addSubsetLoader(synth, settings);
     std::vector<float> sound(4 * frames);
