@@ -31,4 +31,11 @@ void silenceSoundLibraries()
     });
 }
 
+void quietlyInitialise(void (*setUp)())
+{
+    const GLogFunc previous = g_log_set_default_handler(discardGlibMessage, nullptr);
+    setUp();
+    g_log_set_default_handler(previous, nullptr);
+}
+
 }  // namespace winmm

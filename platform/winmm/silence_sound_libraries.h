@@ -11,4 +11,11 @@ namespace winmm {
 // call more than once.
 void silenceSoundLibraries();
 
+// Runs `setUp`, a sound library's own initialisation, with every GLib
+// message discarded, whatever its domain: libinstpatch registering its types
+// makes GLib's type system complain (in the "GLib-GObject" domain) where the
+// two libraries' versions disagree. Messages from other code outside the
+// call keep their handlers.
+void quietlyInitialise(void (*setUp)());
+
 }  // namespace winmm

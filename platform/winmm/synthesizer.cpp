@@ -20,7 +20,7 @@ namespace {
 // the process leaves FluidSynth's own pairs with nothing to redo.
 void holdInstrumentPatchLibrary()
 {
-    static const bool held = (ipatch_init(), true);
+    static const bool held = (quietlyInitialise(ipatch_init), true);
     (void)held;
 }
 
