@@ -22,6 +22,9 @@ TEST_F(CalendarTest, ButtonsStepOneMonthAndMarkTheFirstOrLastDay)
         {1900, 3, "Command1", u"1900年2月", 3, 5},     // 1900 has no 29 February: marks 28
         {1, 2, "Command1", u"1年1月", 3, 5},           // marks 31
         {9998, 12, "Command2", u"9999年1月", 5, 1},    // marks 1
+        {9999, 11, "Command2", u"9999年12月", 3, 1},   // the last month shown is reached: marks 1
+        {9999, 12, "Command1", u"9999年11月", 2, 5},   // and left: marks 30
+        {1, 1, "Command2", u"1年2月", 4, 1},           // the first month shown is left: marks 1
         {1, 1, "Command1", u"1年1月", -1, -1},         // the first month shown: nothing happens
         {9999, 12, "Command2", u"9999年12月", -1, -1}, // the last month shown: nothing happens
     };
