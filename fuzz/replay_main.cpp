@@ -2,6 +2,9 @@
 // Replays a fuzz target over a corpus: every file named on the command line,
 // and every file inside every folder named there. Exits non-zero when a
 // folder is empty or a file cannot be read, so a lost corpus is noticed.
+// A target that keeps state for the whole run (an application) defines
+// fuzzReplayEnded to let it go once every input has been replayed, while
+// the libraries it uses are still whole.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +14,7 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+extern "C" __attribute__((weak)) void fuzzReplayEnded();
 
 static bool replay(const std::filesystem::path& file)
 {
@@ -43,6 +47,8 @@ int main(int argc, char** argv)
             ++count;
         }
     }
+    if (fuzzReplayEnded)
+        fuzzReplayEnded();
     std::printf("replayed %zu inputs\n", count);
     return count == 0 ? 1 : 0;
 }

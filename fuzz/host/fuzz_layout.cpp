@@ -127,8 +127,9 @@ private:
     std::deque<std::u16string> captions_;
 };
 
-// One application for the whole run, on Qt's offscreen platform. It is
-// never destroyed: at exit Qt's own globals may already be gone.
+// One application for the whole run, on Qt's offscreen platform. A replay
+// destroys it when every input is done (fuzzReplayEnded); libFuzzer never
+// does, as at exit Qt's own globals may already be gone.
 void startApplication()
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -142,6 +143,12 @@ void startApplication()
 }
 
 }  // namespace
+
+extern "C" void fuzzReplayEnded()
+{
+    delete fuzzApplication;
+    fuzzApplication = nullptr;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
