@@ -11,40 +11,28 @@ namespace host {
 
 namespace {
 
-struct Civil {
-    int64_t year;
-    int64_t month;  // 1..12
-    int64_t day;    // 1..31
-};
+namespace chrono = std::chrono;
 
-// Days from 1 January of year 1 to the 1st of `month` (1..12) of `year`, for
-// any year of the proleptic Gregorian calendar: counted in 400-year eras
-// whose years start in March, so the leap day falls at an era-year's end.
+// Days are counted from 1 January of year 1.
+constexpr chrono::sys_days dayZero = chrono::year{1} / chrono::January / 1;
+
+// The Gregorian calendar repeats itself every 400 years, of 146 097 days.
+constexpr int64_t yearsPerEra = 400;
+constexpr int64_t daysPerEra = 146097;
+
+// Days to the 1st of `month` (1..12) of any `year`, also years beyond those
+// chrono names (a month or day carried past the range can carry back into
+// it): the year is moved into the first era after year 0 and its eras are
+// counted apart.
 int64_t daysToFirstOfMonth(int64_t year, int64_t month)
 {
-    const int64_t y = month <= 2 ? year - 1 : year;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const int64_t yearOfEra = y - era * 400;
-    const int64_t monthFromMarch = (month + 9) % 12;
-    const int64_t dayOfYear = (153 * monthFromMarch + 2) / 5;
-    const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    constexpr int64_t daysFromEraStartToYear1 = 306;  // 1 March of year 0 to 1 January of year 1
-    return era * 146097 + dayOfEra - daysFromEraStartToYear1;
+    const int64_t era = (year >= 0 ? year : year - (yearsPerEra - 1)) / yearsPerEra;
+    const chrono::sys_days first =
+        chrono::year{int(year - era * yearsPerEra)} / chrono::month{unsigned(month)} / 1;
+    return era * daysPerEra + (first - dayZero).count();
 }
 
-Civil civilFromDays(int64_t days)
-{
-    const int64_t z = days + 306;
-    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const int64_t dayOfEra = z - era * 146097;
-    const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;
-    const int64_t day = dayOfYear - (153 * monthFromMarch + 2) / 5 + 1;
-    const int64_t month = monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9;
-    const int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
-    return {year, month, day};
-}
+chrono::year_month_day civil(int32_t days) { return chrono::year_month_day{dayZero + chrono::days{days}}; }
 
 const int64_t firstDay = daysToFirstOfMonth(firstYear, 1);
 const int64_t lastDay = daysToFirstOfMonth(lastYear + 1, 1) - 1;
@@ -63,22 +51,22 @@ Date Date::serial(Int16 year, Int16 month, Int16 day)
     return Date(int32_t(days));
 }
 
-Int16 Date::year() const { return int(civilFromDays(days_).year); }
-Int16 Date::month() const { return int(civilFromDays(days_).month); }
-Int16 Date::day() const { return int(civilFromDays(days_).day); }
+Int16 Date::year() const { return int(civil(days_).year()); }
+Int16 Date::month() const { return int(unsigned(civil(days_).month())); }
+Int16 Date::day() const { return int(unsigned(civil(days_).day())); }
 
 Int16 Date::weekday() const
 {
-    // 1 January of year 1 was a Monday.
-    return int(((days_ + 1) % 7 + 7) % 7) + 1;
+    return int(chrono::weekday{dayZero + chrono::days{days_}}.c_encoding()) + 1;
 }
 
 Text Date::toText() const
 {
-    const Civil c = civilFromDays(days_);
+    const chrono::year_month_day c = civil(days_);
+    const int year = int(c.year());
     char buffer[24];
-    std::snprintf(buffer, sizeof buffer, "%s%04d/%02d/%02d", c.year < 0 ? "-" : "", int(c.year < 0 ? -c.year : c.year),
-                  int(c.month), int(c.day));
+    std::snprintf(buffer, sizeof buffer, "%s%04d/%02u/%02u", year < 0 ? "-" : "", year < 0 ? -year : year,
+                  unsigned(c.month()), unsigned(c.day()));
     return Text(buffer, buffer + std::char_traits<char>::length(buffer));
 }
 

@@ -45,6 +45,8 @@ TEST(Dates, WeekdaysAndCarries)
         {1, 1, 1, 2, u"0001/01/01"},     {2000, 2, 29, 3, u"2000/02/29"},  {2004, 13, 1, 7, u"2005/01/01"},
         {2004, 0, 31, 4, u"2003/12/31"}, {2004, 3, 0, 1, u"2004/02/29"},   {9999, 12, 31, 6, u"9999/12/31"},
         {0, 12, 31, 1, u"0000/12/31"},   {-1, 1, 1, 6, u"-0001/01/01"},    {1900, 3, 1, 5, u"1900/03/01"},
+        // Carried out past the last or first year and back into it.
+        {32767, 13, -5, 3, u"32767/12/26"}, {-32767, 0, 40, 1, u"-32767/01/09"},
     };
     for (const DateRow& row : rows) {
         SCOPED_TRACE(QString::fromStdU16String(row.text).toStdString());
@@ -64,6 +66,9 @@ TEST(Dates, RangeAndBadTextAreErrors)
     EXPECT_NO_THROW(Date::serial(-32767, 1, 1));
     EXPECT_THROW(Date::serial(32767, 13, 1), host::RuntimeError);
     EXPECT_THROW(Date::serial(-32767, 1, 0), host::RuntimeError);
+    // The furthest carries are refused, not wrapped round into the range.
+    EXPECT_THROW(Date::serial(32767, 32767, -32768), host::RuntimeError);
+    EXPECT_THROW(Date::serial(-32768, -32768, 32767), host::RuntimeError);
     for (const char16_t* bad : {u"", u"2004", u"2004/9", u"2004/02/30", u"2004//1", u"2004/1/1x", u"99999/1/1"})
         EXPECT_THROW(Date::fromText(bad), host::RuntimeError) << QString::fromStdU16String(bad).toStdString();
 }
