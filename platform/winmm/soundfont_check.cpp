@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "soundfont_check.h"
 
+#include "soundfont_layout.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string_view>
 
 namespace winmm {
 
@@ -62,8 +65,9 @@ public:
 
     // True when the chunks from `begin` fill [begin, end) exactly (a last
     // pad byte aside), each inside it; the chunks of a LIST are walked too
-    // when `depth` allows.
-    bool chunksFit(uint64_t begin, uint64_t end, int depth) const
+    // when `depth` allows. In a preset-data list each chunk the format
+    // names holds no more records than the service loads.
+    bool chunksFit(uint64_t begin, uint64_t end, int depth, bool presetData = false) const
     {
         uint64_t at = begin;
         for (int count = 0; end - at >= chunkHeaderSize; ++count) {
@@ -73,12 +77,29 @@ public:
             const uint64_t body = at + chunkHeaderSize;
             if (header.size > end - body)
                 return false;
-            if (depth > 0 && std::memcmp(header.name.data(), "LIST", 4) == 0 &&
-                (header.size < 4 || !chunksFit(body + 4, body + header.size, depth - 1)))
+            const std::string_view name(header.name.data(), header.name.size());
+            if (presetData)
+                if (const PresetDataChunk* chunk = presetDataChunk(name); chunk && header.size > chunk->record * chunk->maxRecords)
+                    return false;
+            if (depth > 0 && name == "LIST" && !listFits(body, header.size, depth - 1))
                 return false;
             at = std::min(end, body + header.size + (header.size & 1));
         }
         return end - at <= 1;
+    }
+
+    // Whether the LIST whose body of `size` bytes begins at `body` holds
+    // chunks that fit; a preset-data list is no larger than the service
+    // loads.
+    bool listFits(uint64_t body, uint64_t size, int depth) const
+    {
+        std::array<char, 4> kind{};
+        if (size < 4 || !read(body, kind.data(), kind.size()))
+            return false;
+        const bool presetData = std::string_view(kind.data(), kind.size()) == "pdta";
+        if (presetData && size > maxPresetDataSize)
+            return false;
+        return chunksFit(body + 4, body + size, depth, presetData);
     }
 
 private:

@@ -8,8 +8,10 @@
 // and a 32-bit little-endian size, padded to an even size; its LIST chunks
 // hold chunks in turn. The check walks the chunks and their LISTs' chunks
 // and passes a file only when every declared size fits inside the chunk
-// that holds it and the file, and the file is no larger than
-// maxSoundfontSize.
+// that holds it and the file, the file is no larger than maxSoundfontSize,
+// and its preset data no larger than soundfont_layout.h allows. So a
+// soundfont of too many presets or records, or a sparse file that declares
+// a huge preset list, is refused after reading a few chunk headers.
 
 #include <cstdint>
 #include <string>

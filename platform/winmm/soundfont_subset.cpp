@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "soundfont_subset.h"
 
+#include "soundfont_layout.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <map>
@@ -12,13 +15,14 @@ namespace winmm {
 
 namespace {
 
-constexpr size_t zoneRecord = 4;  // bag: first generator, first modulator
-constexpr size_t generatorRecord = 4;
-constexpr size_t modulatorRecord = 10;
-constexpr size_t sampleRecord = 46;  // shdr: name, five offsets and rate, pitch, correction, link, type
+constexpr size_t recordOf(const char* name) { return presetDataChunk(name)->record; }
+
+constexpr size_t zoneRecord = recordOf("pbag");  // bag: first generator, first modulator
+constexpr size_t generatorRecord = recordOf("pgen");
+constexpr size_t modulatorRecord = recordOf("pmod");
+constexpr size_t sampleRecord = recordOf("shdr");  // name, five offsets and rate, pitch, correction, link, type
 constexpr size_t sampleLinkAt = 42;
 constexpr size_t sampleTypeAt = 44;
-constexpr const char* chunkNames[] = {"phdr", "pbag", "pmod", "pgen", "inst", "ibag", "imod", "igen", "shdr"};
 
 // Presets and instruments are laid out alike: a list of headers, each
 // naming its first zone; zones naming their first generator and modulator.
@@ -33,8 +37,8 @@ struct Level {
     size_t firstZoneAt;      // within a header
     uint32_t referenceOperator;  // the generator naming what a zone plays
 };
-constexpr Level presetLevel{"phdr", "pbag", "pmod", "pgen", 38, 24, 41};
-constexpr Level instrumentLevel{"inst", "ibag", "imod", "igen", 22, 20, 53};
+constexpr Level presetLevel{"phdr", "pbag", "pmod", "pgen", recordOf("phdr"), 24, 41};
+constexpr Level instrumentLevel{"inst", "ibag", "imod", "igen", recordOf("inst"), 20, 53};
 constexpr size_t presetProgramAt = 20;
 constexpr size_t presetBankAt = 22;
 constexpr uint32_t drumKitBank = 128;
@@ -66,6 +70,10 @@ struct File {
 // The chunks of the preset-data list by name.
 using Chunks = std::map<std::string, std::vector<uint8_t>>;
 
+// The chunks of the preset-data list `list` (its "pdta" word first), read
+// as checkSoundfont reads them: the last may lack its pad byte. Nothing
+// when a chunk overruns the list, a chunk of the format holds more records
+// than the service loads, or a name comes twice.
 std::optional<Chunks> chunksOf(const std::vector<uint8_t>& list)
 {
     Chunks chunks;
@@ -73,9 +81,13 @@ std::optional<Chunks> chunksOf(const std::vector<uint8_t>& list)
         const size_t size = get32(&list[at + 4]);
         if (size > list.size() - at - 8)
             return std::nullopt;
+        const std::string name(reinterpret_cast<const char*>(&list[at]), 4);
+        if (const PresetDataChunk* chunk = presetDataChunk(name); chunk && size > chunk->record * chunk->maxRecords)
+            return std::nullopt;
         const auto body = list.begin() + static_cast<ptrdiff_t>(at + 8);
-        chunks[std::string(reinterpret_cast<const char*>(&list[at]), 4)].assign(body, body + static_cast<ptrdiff_t>(size));
-        at += 8 + size + (size & 1);
+        if (!chunks.emplace(name, std::vector<uint8_t>(body, body + static_cast<ptrdiff_t>(size))).second)
+            return std::nullopt;
+        at = std::min(list.size(), at + 8 + size + (size & 1));
     }
     return chunks;
 }
@@ -253,14 +265,17 @@ std::optional<SoundfontSubset> subsetSoundfont(const std::string& path, const Tu
             at += 8 + size + (size & 1);
             continue;
         }
+        // Checked, but the file may have changed since.
+        if (size < 4 || size > maxPresetDataSize)
+            return std::nullopt;
         std::vector<uint8_t> list(static_cast<size_t>(size));
-        if (size < 4 || !file.read(at + 8, list.data(), list.size()))
+        if (!file.read(at + 8, list.data(), list.size()))
             return std::nullopt;
         const std::optional<Chunks> whole = chunksOf(list);
         if (!whole)
             return std::nullopt;
-        for (const char* name : chunkNames)
-            if (!whole->contains(name))
+        for (const PresetDataChunk& chunk : presetDataChunks)
+            if (!whole->contains(chunk.name))
                 return std::nullopt;
         TuneChoices wanted = choices;
         wanted.programs.insert(0);
@@ -268,8 +283,8 @@ std::optional<SoundfontSubset> subsetSoundfont(const std::string& path, const Tu
         if (!kept)
             return std::nullopt;
         SoundfontSubset subset{path, at, {'L', 'I', 'S', 'T', 0, 0, 0, 0, 'p', 'd', 't', 'a'}};
-        for (const char* name : chunkNames)
-            appendChunk(subset.presetData, name, kept->at(name));
+        for (const PresetDataChunk& chunk : presetDataChunks)
+            appendChunk(subset.presetData, chunk.name, kept->at(chunk.name));
         put32(&subset.presetData[4], static_cast<uint32_t>(subset.presetData.size() - 8));
         return subset;
     }
