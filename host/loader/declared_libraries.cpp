@@ -4,6 +4,7 @@
 #include "host/first_paint.h"
 #include "resolve.h"
 
+#include <exception>
 #include <mutex>
 #include <string_view>
 #include <thread>
@@ -37,10 +38,19 @@ void warmUp()
     std::lock_guard lock(d.mutex);
     if (d.warmer.joinable())
         return;
-    d.warmer = std::thread([names = d.names] {
-        for (std::string_view name : names)
-            preload(name);
-    });
+    // A warm-up that cannot start (no thread to be had, no memory) or
+    // cannot load a library is only a lost head start: the first call
+    // loads and reports as it would have anyway.
+    try {
+        d.warmer = std::thread([names = d.names] {
+            for (std::string_view name : names)
+                try {
+                    preload(name);
+                } catch (const std::exception&) {
+                }
+        });
+    } catch (const std::exception&) {
+    }
 }
 
 }  // namespace
