@@ -1,16 +1,11 @@
 // SPDX-License-Identifier: MIT
 // GradientFill against QPainter filling the same rectangle of an image of
 // the same format with a QLinearGradient, over bands of several sizes (the
-// argument rows: width, height). Both are timed by the clock on the wall,
-// and their processor time is that of the whole process: both spread large
-// fills over threads, so the calling thread's time alone would flatter
-// them. `taskset -c 0,1` compares them on two processors.
-//
-// OneThread, Team and TeamStreaming draw one rectangle each way, whatever its
-// size: they show where spreading the fill, and streaming its stores, start
-// to pay (the library's thresholds).
+// argument rows: width, height): shadebar's own band, a screen-wide band and
+// a whole 8K screen. Both are timed by the clock on the wall, and their
+// processor time is that of the whole process, as QPainter may spread large
+// fills over threads.
 #include "platform/msimg32/gradient_fill.h"
-#include "platform/msimg32/rectangle_fill.h"
 
 #include "host/application.h"
 #include "host/form.h"
@@ -69,35 +64,13 @@ void QPainterLinearGradientBand(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * width * height);
 }
 
-template <msimg32::Spread spread>
-void SpreadBand(benchmark::State& state)
-{
-    const int width = int(state.range(0)), height = int(state.range(1));
-    QImage image(width, height, QImage::Format_RGB32);
-    const device_context::Surface surface{reinterpret_cast<uint32_t*>(image.bits()), width, height, width};
-    for (auto _ : state) {
-        msimg32::fillAlongX(surface, green(width, height), violet, spread);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    state.SetItemsProcessed(state.iterations() * width * height);
-}
-
 void bands(benchmark::internal::Benchmark* b)
 {
-    b->Args({3840, 400})->Args({7680, 4320})->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
-}
-
-void allBands(benchmark::internal::Benchmark* b)
-{
-    b->Args({256, 256})->Args({512, 512})->Args({1024, 512})->Args({3840, 400})->Args({3840, 800})->Args({7680, 4320})->Unit(benchmark::kMicrosecond)->UseRealTime()
-        ->MeasureProcessCPUTime();
+    b->Args({410, 65})->Args({3840, 400})->Args({7680, 4320})->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
 }
 
 BENCHMARK(GradientFillBand)->Apply(bands);
 BENCHMARK(QPainterLinearGradientBand)->Apply(bands);
-BENCHMARK(SpreadBand<msimg32::Spread::oneThread>)->Name("OneThread")->Apply(allBands);
-BENCHMARK(SpreadBand<msimg32::Spread::team>)->Name("Team")->Apply(allBands);
-BENCHMARK(SpreadBand<msimg32::Spread::teamStreaming>)->Name("TeamStreaming")->Apply(allBands);
 
 }  // namespace
 

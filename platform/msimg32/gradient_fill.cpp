@@ -31,11 +31,8 @@ extern "C" int32_t GradientFill(int32_t hdc, const TRIVERTEX* vertices, int32_t 
     if (!surface)
         return 0;
     const auto fill = mode == GRADIENT_FILL_RECT_H ? msimg32::fillAlongX : msimg32::fillAlongY;
-    for (const GRADIENT_RECT& r : std::span(rects, size_t(rectCount))) {
-        const TRIVERTEX& a = vertices[r.UpperLeft];
-        const TRIVERTEX& b = vertices[r.LowerRight];
-        fill(*surface, a, b, msimg32::spreadFor(*surface, a, b));
-    }
+    for (const GRADIENT_RECT& r : std::span(rects, size_t(rectCount)))
+        fill(*surface, vertices[r.UpperLeft], vertices[r.LowerRight]);
     device_context::endDrawing(hdc);
     return 1;
 }

@@ -15,5 +15,7 @@
 
 #include "platform/msimg32/gradient_records.h"
 
-extern "C" int32_t GradientFill(int32_t hdc, const TRIVERTEX* vertices, int32_t vertexCount,
+#define MADO_EXPORT extern "C" __attribute__((visibility("default")))
+
+MADO_EXPORT int32_t GradientFill(int32_t hdc, const TRIVERTEX* vertices, int32_t vertexCount,
                                 const GRADIENT_RECT* rects, int32_t rectCount, int32_t mode);

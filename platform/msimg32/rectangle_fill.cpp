@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/msimg32/rectangle_fill.h"
 
-#include "platform/msimg32/fill_team.h"
-#include "platform/msimg32/streamed_rows.h"
 
 #include <algorithm>
 #include <span>
@@ -97,23 +95,10 @@ std::span<uint32_t> row(const device_context::Surface& surface, int64_t y, const
     return {surface.pixels + y * surface.stride + box.left, size_t(box.right - box.left)};
 }
 
-// Runs `rows(begin, end)` over [0, count): at once, or shared out over the team.
-template <typename Rows>
-void overRows(int64_t count, Spread spread, const Rows& rows)
-{
-    if (spread == Spread::oneThread)
-        return rows(0, count);
-    FillTeam::shared().run(count, [&](int64_t begin, int64_t end) {
-        rows(begin, end);
-        if (spread == Spread::teamStreaming)
-            finishStreaming();
-    });
-}
-
 }  // namespace
 
 // Colour along x: the first row is computed, the others are copies of it.
-void fillAlongX(const device_context::Surface& surface, const TRIVERTEX& a, const TRIVERTEX& b, Spread spread)
+void fillAlongX(const device_context::Surface& surface, const TRIVERTEX& a, const TRIVERTEX& b)
 {
     const Box box = spanned(a, b);
     const Box visible = clipped(box, surface);
@@ -127,19 +112,12 @@ void fillAlongX(const device_context::Surface& surface, const TRIVERTEX& a, cons
         pixel = ramp.pixel();
         ramp.step();
     }
-    overRows(visible.bottom - visible.top - 1, spread, [&](int64_t begin, int64_t end) {
-        for (int64_t y = visible.top + 1 + begin; y < visible.top + 1 + end; ++y) {
-            const std::span<uint32_t> to = row(surface, y, visible);
-            if (spread == Spread::teamStreaming)
-                streamCopy(to.data(), first.data(), first.size());
-            else
-                std::ranges::copy(first, to.begin());
-        }
-    });
+    for (int64_t y = visible.top + 1; y < visible.bottom; ++y)
+        std::ranges::copy(first, row(surface, y, visible).begin());
 }
 
 // Colour along y: each row is one colour.
-void fillAlongY(const device_context::Surface& surface, const TRIVERTEX& a, const TRIVERTEX& b, Spread spread)
+void fillAlongY(const device_context::Surface& surface, const TRIVERTEX& a, const TRIVERTEX& b)
 {
     const Box box = spanned(a, b);
     const Box visible = clipped(box, surface);
@@ -147,25 +125,11 @@ void fillAlongY(const device_context::Surface& surface, const TRIVERTEX& a, cons
         return;
     const TRIVERTEX& near = a.y <= b.y ? a : b;
     const TRIVERTEX& far = &near == &a ? b : a;
-    overRows(visible.bottom - visible.top, spread, [&](int64_t begin, int64_t end) {
-        PixelRamp ramp(near, far, box.bottom - box.top, visible.top + begin - box.top);
-        for (int64_t y = visible.top + begin; y < visible.top + end; ++y) {
-            const std::span<uint32_t> to = row(surface, y, visible);
-            if (spread == Spread::teamStreaming)
-                streamFill(to.data(), ramp.pixel(), to.size());
-            else
-                std::ranges::fill(to, ramp.pixel());
-            ramp.step();
-        }
-    });
-}
-
-Spread spreadFor(const device_context::Surface& surface, const TRIVERTEX& a, const TRIVERTEX& b)
-{
-    const int64_t area = clipped(spanned(a, b), surface).area();
-    if (area >= streamingThreshold)
-        return Spread::teamStreaming;
-    return area >= teamThreshold ? Spread::team : Spread::oneThread;
+    PixelRamp ramp(near, far, box.bottom - box.top, visible.top - box.top);
+    for (int64_t y = visible.top; y < visible.bottom; ++y) {
+        std::ranges::fill(row(surface, y, visible), ramp.pixel());
+        ramp.step();
+    }
 }
 
 }  // namespace msimg32
