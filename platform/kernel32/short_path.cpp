@@ -46,9 +46,7 @@ std::optional<std::string> aliasOf(const fs::path& target)
     return kernel32::linkTo(target.string(), name + plainExtension(target));
 }
 
-}  // namespace
-
-uint32_t GetShortPathNameA(const char* longPath, char* buffer, uint32_t length)
+uint32_t shortPathName(const char* longPath, char* buffer, uint32_t length)
 {
     if (!longPath || !*longPath)
         return 0;
@@ -70,4 +68,17 @@ uint32_t GetShortPathNameA(const char* longPath, char* buffer, uint32_t length)
         return static_cast<uint32_t>(shortPath.size() + 1);
     std::memcpy(buffer, shortPath.c_str(), shortPath.size() + 1);
     return static_cast<uint32_t>(shortPath.size());
+}
+
+}  // namespace
+
+uint32_t GetShortPathNameA(const char* longPath, char* buffer, uint32_t length) noexcept
+{
+    // No exception may leave a function of C callers: a path that cannot be
+    // shortened for want of memory has no short form.
+    try {
+        return shortPathName(longPath, buffer, length);
+    } catch (...) {
+        return 0;
+    }
 }

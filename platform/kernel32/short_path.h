@@ -20,4 +20,4 @@
 // `length` bytes, writes nothing and returns the length it needs, NUL
 // included, with which a second call succeeds. For a path that does not
 // exist, or a null argument, writes nothing and returns 0.
-MADO_EXPORT uint32_t GetShortPathNameA(const char* longPath, char* buffer, uint32_t length);
+MADO_EXPORT uint32_t GetShortPathNameA(const char* longPath, char* buffer, uint32_t length) noexcept;

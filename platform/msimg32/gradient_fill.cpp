@@ -20,10 +20,8 @@ bool valid(const TRIVERTEX* vertices, int32_t vertexCount, const GRADIENT_RECT* 
                        [&](const GRADIENT_RECT& r) { return inTable(r.UpperLeft) && inTable(r.LowerRight); });
 }
 
-}  // namespace
-
-extern "C" int32_t GradientFill(int32_t hdc, const TRIVERTEX* vertices, int32_t vertexCount,
-                                const GRADIENT_RECT* rects, int32_t rectCount, int32_t mode)
+int32_t fillRectangles(int32_t hdc, const TRIVERTEX* vertices, int32_t vertexCount, const GRADIENT_RECT* rects,
+                       int32_t rectCount, int32_t mode)
 {
     if (!valid(vertices, vertexCount, rects, rectCount, mode))
         return 0;
@@ -35,4 +33,18 @@ extern "C" int32_t GradientFill(int32_t hdc, const TRIVERTEX* vertices, int32_t 
         fill(*surface, vertices[r.UpperLeft], vertices[r.LowerRight]);
     device_context::endDrawing(hdc);
     return 1;
+}
+
+}  // namespace
+
+extern "C" int32_t GradientFill(int32_t hdc, const TRIVERTEX* vertices, int32_t vertexCount,
+                                const GRADIENT_RECT* rects, int32_t rectCount, int32_t mode) noexcept
+{
+    // No exception may leave a function of C callers: a fill that fails
+    // (the image's owner short of memory) returns 0.
+    try {
+        return fillRectangles(hdc, vertices, vertexCount, rects, rectCount, mode);
+    } catch (...) {
+        return 0;
+    }
 }

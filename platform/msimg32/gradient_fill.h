@@ -18,4 +18,4 @@
 #define MADO_EXPORT extern "C" __attribute__((visibility("default")))
 
 MADO_EXPORT int32_t GradientFill(int32_t hdc, const TRIVERTEX* vertices, int32_t vertexCount,
-                                const GRADIENT_RECT* rects, int32_t rectCount, int32_t mode);
+                                const GRADIENT_RECT* rects, int32_t rectCount, int32_t mode) noexcept;

@@ -5,6 +5,9 @@
 #include "silence_sound_libraries.h"
 #include "wav_file_output.h"
 
+#include <system_error>
+#include <thread>
+
 namespace winmm {
 
 namespace {
@@ -28,6 +31,19 @@ private:
     fluid_audio_driver_t* driver_;
 };
 
+// Every audio driver plays from a thread of its own. When none opens and
+// not even a thread can be had, what is missing is memory (or the process's
+// share of threads), not a sound device.
+bool threadsCanStart()
+{
+    try {
+        std::thread([] {}).join();
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<AudioOutput> openAudioOutput(const ServiceSettings& settings, const Synthesizer& synthesizer,
@@ -43,7 +59,7 @@ std::unique_ptr<AudioOutput> openAudioOutput(const ServiceSettings& settings, co
                 new_fluid_audio_driver2(synthesizer.settings(), DriverOutput::renderPeriod, &playback))
             return std::make_unique<DriverOutput>(opened);
     }
-    throw Failure{Error::noAudioOutput};
+    throw Failure{threadsCanStart() ? Error::noAudioOutput : Error::outOfMemory};
 }
 
 }  // namespace winmm

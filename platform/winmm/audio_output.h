@@ -17,7 +17,8 @@ public:
 };
 
 // Opens the first output of `settings.drivers` that opens and starts it
-// rendering `playback`. Throws Failure{Error::noAudioOutput} when none does.
+// rendering `playback`. Throws Failure{Error::noAudioOutput} when none does,
+// or Failure{Error::outOfMemory} when none does and no thread can start.
 std::unique_ptr<AudioOutput> openAudioOutput(const ServiceSettings& settings, const Synthesizer& synthesizer,
                                              Playback& playback);
 

@@ -6,8 +6,8 @@
 #include "interpreter.h"
 #include "reply_buffer.h"
 
+#include <exception>
 #include <mutex>
-#include <new>
 #include <string>
 
 namespace {
@@ -26,30 +26,48 @@ std::mutex& commandLock()
     return lock;
 }
 
-}  // namespace
-
-int32_t mciSendStringA(const char* command, char* reply, uint32_t length, intptr_t)
+// The code of a command that threw. Besides the service's own failures,
+// only the system's refusals can be thrown here (memory, a thread, a lock),
+// and all of them are resources the system ran out of.
+winmm::Error errorOf(std::exception_ptr thrown)
 {
-    std::lock_guard lock(commandLock());
-    winmm::Error result = winmm::Error::none;
-    std::string text;
     try {
-        text = interpreter().execute(command ? command : "");
+        std::rethrow_exception(thrown);
     } catch (const winmm::Failure& failure) {
-        result = failure.error;
-    } catch (const std::bad_alloc&) {
-        result = winmm::Error::outOfMemory;
+        return failure.error;
+    } catch (...) {
+        return winmm::Error::outOfMemory;
     }
-    // Replies are ASCII: one byte, one character.
-    winmm::fillBuffer(std::u16string(text.begin(), text.end()), reply, length);
-    return static_cast<int32_t>(result);
 }
 
-int32_t mciGetErrorStringA(int32_t code, char* buffer, uint32_t length)
+}  // namespace
+
+// No exception may leave these functions: their callers are C programs.
+
+int32_t mciSendStringA(const char* command, char* reply, uint32_t length, intptr_t) noexcept
+{
+    try {
+        std::lock_guard lock(commandLock());
+        const std::string text = interpreter().execute(command ? command : "");
+        // Replies are ASCII: one byte, one character.
+        winmm::fillBuffer(std::u16string(text.begin(), text.end()), reply, length);
+        return 0;
+    } catch (...) {
+        winmm::fillBuffer({}, reply, length);
+        return static_cast<int32_t>(errorOf(std::current_exception()));
+    }
+}
+
+int32_t mciGetErrorStringA(int32_t code, char* buffer, uint32_t length) noexcept
 {
     const std::optional<std::u16string_view> text = winmm::errorText(code);
     if (!text || !buffer || length == 0)
         return 0;
-    winmm::fillBuffer(*text, buffer, length);
-    return 1;
+    try {
+        winmm::fillBuffer(*text, buffer, length);
+        return 1;
+    } catch (...) {
+        buffer[0] = '\0';
+        return 0;
+    }
 }

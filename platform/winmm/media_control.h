@@ -4,7 +4,9 @@
 // these names for programs that look them up by name.
 //
 // Text is in the system's ANSI code page (code_page/code_page.h).
-// Results are 0 for success or an error code of error_codes.h.
+// Results are 0 for success or an error code of error_codes.h; no exception
+// leaves them, and what the system refuses the service (memory, a thread)
+// comes back as Error::outOfMemory.
 
 #include <cstdint>
 
@@ -15,9 +17,10 @@
 // leaves an empty reply. `reply` may be null when `length` is 0. A
 // notification asked for with "notify" would go to `callbackWindow`; no
 // window of this system receives one.
-MADO_EXPORT int32_t mciSendStringA(const char* command, char* reply, uint32_t length, intptr_t callbackWindow);
+MADO_EXPORT int32_t mciSendStringA(const char* command, char* reply, uint32_t length,
+                                   intptr_t callbackWindow) noexcept;
 
 // Writes the text of `code`, at most `length` - 1 bytes and a terminating
 // NUL, into `buffer` and returns 1; for a code the service does not give,
 // writes nothing and returns 0.
-MADO_EXPORT int32_t mciGetErrorStringA(int32_t code, char* buffer, uint32_t length);
+MADO_EXPORT int32_t mciGetErrorStringA(int32_t code, char* buffer, uint32_t length) noexcept;

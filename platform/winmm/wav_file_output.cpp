@@ -12,6 +12,7 @@
 #include <chrono>
 #include <climits>
 #include <cstring>
+#include <system_error>
 
 namespace winmm {
 
@@ -87,7 +88,12 @@ WavFileOutput::WavFileOutput(const std::string& path, Playback& playback, int sa
         ::close(fd_);
         throw Failure{Error::noAudioOutput};
     }
-    writer_ = std::thread([this] { run(); });
+    try {
+        writer_ = std::thread([this] { run(); });
+    } catch (const std::system_error&) {
+        ::close(fd_);
+        throw Failure{Error::outOfMemory};
+    }
 }
 
 WavFileOutput::~WavFileOutput()

@@ -30,7 +30,8 @@ public:
     // Creates (or empties) `path`; throws Failure{Error::audioFileRefused}
     // when it is a link or not an ordinary file (a FIFO, a device) or has
     // other names, Failure{Error::noAudioOutput} when it cannot be made or
-    // takes not even its header.
+    // takes not even its header, Failure{Error::outOfMemory} when its thread
+    // cannot start.
     WavFileOutput(const std::string& path, Playback& playback, int sampleRate);
     ~WavFileOutput() override;
 

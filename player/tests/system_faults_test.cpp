@@ -5,6 +5,8 @@
 #include "real_services.h"
 
 #include "tests/support/file_size_limit.h"
+#include "tests/support/no_thread_starts.h"
+#include "tests/support/proc_self.h"
 
 #include <sys/stat.h>
 
@@ -22,6 +24,7 @@ using namespace std::string_literals;
 const std::u16string noAudioOutput = u"box 16: 音声出力を開けません。音を出せる装置がありません。";
 const std::u16string noSoundfont = u"box 16: 音色ファイル (サウンドフォント) を読み込めません。";
 const std::u16string invalidSoundfont = u"box 16: 音色ファイル (サウンドフォント) が壊れているか、大きすぎます。";
+const std::u16string outOfMemory = u"box 16: メモリが足りません。";
 const std::u16string audioFileRefused =
     u"box 16: 音声の書き出し先が通常のファイルではありません。リンクや装置には書き出しません。";
 
@@ -91,6 +94,58 @@ TEST_F(SystemFault, AudioOutputOnAFullDevice)
     ::setenv("MADO_AUDIO_FILE", wavFile().c_str(), 1);
     plays();
 }
+
+struct SoundOutput {
+    const char* name;
+    std::function<void(const fs::path& folder)> choose;
+};
+
+// Names the row in test listings.
+void PrintTo(const SoundOutput& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class NoThreadForTheSound : public SystemFault, public ::testing::WithParamInterface<SoundOutput> {};
+
+// No thread can start for the sound (a process or memory limit): the
+// service says that memory is short, not that there is no sound device,
+// and keeps nothing open; once threads can start, it plays.
+TEST_P(NoThreadForTheSound, SaysMemoryIsShortThenPlays)
+{
+    GetParam().choose(folder());
+    clickPlay();
+    clickStop();
+    const int descriptors = test_support::descriptorCount();
+    recorder_.clear();
+    {
+        const test_support::NoThreadStarts limited;
+        clickPlay();
+    }
+    EXPECT_EQ(recorder_.shown(), (std::vector<std::u16string>{u"beep", outOfMemory}));
+    EXPECT_EQ(form_->playing, 0);
+    EXPECT_EQ(test_support::descriptorCount(), descriptors) << "a descriptor was left open";
+    recorder_.clear();
+    clickPlay();
+    EXPECT_EQ(recorder_.shown(), std::vector<std::u16string>{});
+    EXPECT_EQ(form_->playing, -1);
+    clickStop();
+}
+
+const SoundOutput soundOutputs[] = {
+    {"WavFile", [](const fs::path&) {}},
+    // A sound card that takes everything and plays nothing: ALSA's null
+    // device as its default.
+    {"SoundCard",
+     [](const fs::path& folder) {
+         writeFile(folder / "asound.conf", "pcm.!default { type null }\n");
+         ::setenv("ALSA_CONFIG_PATH", (folder / "asound.conf").c_str(), 1);
+         ::setenv("MADO_AUDIO_DRIVER", "alsa", 1);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(, NoThreadForTheSound, ::testing::ValuesIn(soundOutputs),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct Soundfont {
     const char* name;
