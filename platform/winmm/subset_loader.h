@@ -15,8 +15,9 @@ namespace winmm {
 
 // Serves `subset` under the name it returns for as long as it lives; the
 // name goes to fluid_synth_sfload of a synthesizer that has
-// addSubsetLoader. The subset must outlive the synthesizer, which reads its
-// samples long after the load.
+// addSubsetLoader. The subset must outlive the synthesizer: with FluidSynth's
+// defaults it reads the samples while it loads, but a synthesizer that loads
+// them as they first sound reads them long after.
 class ServedSubset {
 public:
     explicit ServedSubset(SoundfontSubset subset);
