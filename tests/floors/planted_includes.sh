@@ -1,7 +1,8 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# scripts/check-floors on a small tree of its own: each row plants one
-# include and says whether the check must refuse it.
+# scripts/check-floors on a small tree of its own, whose registry names the
+# four programs and a fifth, clock: each row plants one include and says
+# whether the check must refuse it.
 set -u
 check=$1
 tree=$(mktemp -d)
@@ -26,13 +27,22 @@ rows=(
   "player/mci_channel.cpp|host/loader/function.h|accepted"
   "calendar/form1.h|host/internal/access.h|refused"
   "calendar/tests/calendar_fixture.h|host/testing/widgets.h|accepted"
+  "calendar/form1.cpp|../host/internal/access.h|refused"
+  "calendar/form1.cpp|./../host/form.h|accepted"
+  "clock/form1.cpp|host/internal/access.h|refused"
+  "clock/form1.cpp|host/form.h|accepted"
+  "platform/winmm/playback.cpp|../kernel32/short_path.h|refused"
+  "platform/winmm/playback.cpp|./midi_file.h|accepted"
+  "host/widgets/bar_keys.cpp|../form.h|accepted"
+  "code_page/code_page.cpp|../host/text.h|refused"
 )
 
 failures=0
 for row in "${rows[@]}"; do
   IFS='|' read -r file include verdict <<<"$row"
   rm -rf "${tree:?}"/*
-  mkdir -p "$tree/platform/winmm" "$tree/platform/kernel32" "$tree/platform/msimg32" "$tree/$(dirname "$file")"
+  mkdir -p "$tree/platform/winmm" "$tree/platform/kernel32" "$tree/platform/msimg32" "$tree/$(dirname "$file")" "$tree/cmake"
+  printf '  FOLDER %s\n' calendar canvas player gradient clock >"$tree/cmake/programs.cmake"
   printf '#include "%s"\n' "$include" >"$tree/$file"
   if "$check" "$tree" >/dev/null 2>&1; then got=accepted; else got=refused; fi
   if [[ "$got" != "$verdict" ]]; then
