@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -46,20 +47,73 @@ std::string programFolder()
     return slash == 0 ? std::string("/") : file.substr(0, slash);
 }
 
-// The dynamic loader reads "$ORIGIN", "$LIB" and "$PLATFORM" in a name as
-// its own words, so a folder named with one would lead it elsewhere. The
-// file is opened by its path as it is and loaded through the descriptor.
-// The dynamic loader knows a library by the name it was loaded under, so
-// the descriptor of a loaded library stays open: its number, and with it
-// that name, must never come to stand for another file.
+// The same file as `checked` is under `name`, and an ordinary one: a FIFO
+// or device in the library's place counts as no library, and is never
+// opened, so it cannot hold up the load.
+bool namesCheckedFile(const std::string& name, const struct stat& checked)
+{
+    struct stat now {};
+    return ::stat(name.c_str(), &now) == 0 && S_ISREG(now.st_mode) && now.st_dev == checked.st_dev &&
+           now.st_ino == checked.st_ino;
+}
+
+// The name the dynamic loader is given for a file, which it keeps as the
+// library's own: debuggers read it and "$ORIGIN" in the library is taken
+// from it. That is the file's path, unless the path holds a "$": the
+// loader reads "$ORIGIN", "$LIB" and "$PLATFORM" in a name as its own
+// words, so a folder named with one would lead it elsewhere. Such a
+// folder is opened and named through the process's descriptor of it, a
+// name that means that folder to every process while this one lives; the
+// descriptor of a loaded library's folder stays open for the run, so that
+// its number never comes to stand for another folder.
+class LoaderName {
+public:
+    explicit LoaderName(const std::filesystem::path& file)
+    {
+        if (file.native().find('$') == std::string::npos) {
+            name_ = file.native();
+            return;
+        }
+        folder_ = ::open(file.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (folder_ >= 0)
+            name_ = "/proc/" + std::to_string(::getpid()) + "/fd/" + std::to_string(folder_) + "/" +
+                    file.filename().native();
+    }
+    ~LoaderName()
+    {
+        if (folder_ >= 0)
+            ::close(folder_);
+    }
+    LoaderName(const LoaderName&) = delete;
+    LoaderName& operator=(const LoaderName&) = delete;
+
+    // Empty when the folder cannot be opened.
+    const std::string& name() const { return name_; }
+    // The library is loaded under the name: it stays valid for the run.
+    void keep() { folder_ = -1; }
+
+private:
+    std::string name_;
+    int folder_ = -1;
+};
+
+// Loads `file` when its name leads to the same ordinary file before and
+// after the loader has read it, so that a file swapped in meanwhile is not
+// taken for the library.
 void* openLibrary(const std::filesystem::path& file)
 {
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
+    LoaderName loaderName(file);
+    const std::string& name = loaderName.name();
+    struct stat checked {};
+    if (name.empty() || ::stat(name.c_str(), &checked) != 0 || !namesCheckedFile(name, checked))
         return nullptr;
-    void* handle = dlopen(("/proc/self/fd/" + std::to_string(descriptor)).c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle)
-        ::close(descriptor);
+    void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle && !namesCheckedFile(name, checked)) {
+        dlclose(handle);
+        return nullptr;
+    }
+    if (handle)
+        loaderName.keep();
     return handle;
 }
 

@@ -23,7 +23,9 @@ std::filesystem::path libraryFile(std::string_view library);
 // request and stays loaded for the rest of the run. Throws the host's
 // run-time error when the library cannot be loaded
 // (host::errors::libraryNotFound) or does not export the function
-// (host::errors::entryPointNotFound).
+// (host::errors::entryPointNotFound). Anything but an ordinary file in the
+// library's place (a FIFO, a device, a folder) counts as no library, found
+// without waiting on it.
 void* resolve(std::string_view library, std::string_view function);
 
 // Loads `library` as resolve does, ahead of its first request. A library

@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <link.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(LibraryFile, DeclaredNamesStandForSharedLibrariesInTheLibraryFolder)
@@ -31,6 +37,30 @@ TEST(Function, CallsTheFunctionFoundByName)
     loader::Function<int(int)> answer{"loader_probe.dll", "probe_answer"};
     EXPECT_EQ(answer(0), 42);
     EXPECT_EQ(answer(1), 43);
+}
+
+// The names the dynamic loader knows the loaded objects by, which
+// debuggers read and "$ORIGIN" in a library is taken from.
+std::vector<std::string> loadedNames()
+{
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            static_cast<std::vector<std::string>*>(found)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &names);
+    return names;
+}
+
+TEST(Function, TheLibraryIsKnownByItsPath)
+{
+    loader::Function<int(int)> answer{"loader_probe.dll", "probe_answer"};
+    ASSERT_EQ(answer(0), 42);
+    const std::vector<std::string> names = loadedNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), loader::libraryFile("loader_probe").string()), names.end());
+    for (const std::string& name : names)
+        EXPECT_FALSE(name.starts_with("/proc/")) << name;
 }
 
 TEST(Function, MissingFunctionFailsAtItsFirstCallNotAtItsDeclaration)

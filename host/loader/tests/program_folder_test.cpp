@@ -9,11 +9,13 @@
 #include <iconv.h>
 #include <locale.h>
 #include <sys/auxv.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,9 +32,19 @@ protected:
     // probe in its library folder beside the runtime it links.
     static fs::path install(const fs::path& folder, const char* library)
     {
+        const fs::path program = installProgram(folder);
+        fs::copy_file(library, probeFile(folder));
+        return program;
+    }
+
+    // Where the program in `folder` finds the probe.
+    static fs::path probeFile(const fs::path& folder) { return folder / MADO_BIN_TO_LIB / "libloader_probe.so"; }
+
+    // `folder` as an installation without the probe.
+    static fs::path installProgram(const fs::path& folder)
+    {
         const fs::path libraries = folder / MADO_BIN_TO_LIB;
         fs::create_directories(libraries);
-        fs::copy_file(library, libraries / "libloader_probe.so");
         // The runtime and the ground floor's libraries it links.
         for (const fs::directory_entry& entry : fs::directory_iterator(MADO_TEST_LIBRARY_FOLDER))
             if (entry.path().filename().string().starts_with("libmado-"))
@@ -57,6 +69,8 @@ protected:
             return "no pipe";
         const pid_t child = ::fork();
         if (child == 0) {
+            // A program that blocks ends by the alarm, which outlives exec.
+            ::alarm(10);
             ::dup2(pipe[1], STDOUT_FILENO);
             char* arguments[] = {const_cast<char*>(program.c_str()), nullptr};
             ::execve(program.c_str(), arguments, pointers.data());
@@ -98,6 +112,31 @@ TEST_F(ProgramFolder, LoaderWordsInTheFolderNameAreJustCharacters)
         root_.empty();
     }
 }
+
+struct LibraryFile {
+    const char* name;
+    std::function<void(const fs::path& at)> put;
+};
+
+void PrintTo(const LibraryFile& row, std::ostream* out) { *out << row.name; }
+
+class NotAnOrdinaryLibrary : public ProgramFolder, public ::testing::WithParamInterface<LibraryFile> {};
+
+// Something other than an ordinary file under the library's name counts
+// as no library, and looking at it does not wait for a writer.
+TEST_P(NotAnOrdinaryLibrary, IsMissingAtOnce)
+{
+    const fs::path program = installProgram(root_.path());
+    GetParam().put(probeFile(root_.path()));
+    EXPECT_EQ(run(program), "error 48\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(, NotAnOrdinaryLibrary,
+                         ::testing::Values(LibraryFile{"Fifo", [](const fs::path& at) { ::mkfifo(at.c_str(), 0600); }},
+                                           LibraryFile{"Directory", [](const fs::path& at) { fs::create_directory(at); }},
+                                           LibraryFile{"LinkToADevice",
+                                                       [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct Charset {
     const char* locale;
