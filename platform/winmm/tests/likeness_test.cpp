@@ -117,8 +117,11 @@ protected:
     std::vector<float> byFluidSynth(const std::filesystem::path& tune)
     {
         const std::filesystem::path wav = folder() / "fluidsynth.wav";
-        const std::string command = std::string("'") + MADO_TEST_FLUIDSYNTH + "' -ni -F '" + wav.string() +
-                                    "' -r 44100 '" + soundfont() + "' '" + tune.string() + "' >/dev/null 2>&1";
+        // An empty command file in place of the user's, which could change
+        // its settings.
+        const std::string command = std::string("'") + MADO_TEST_FLUIDSYNTH + "' -ni -f /dev/null -F '" +
+                                    wav.string() + "' -r 44100 '" + soundfont() + "' '" + tune.string() +
+                                    "' >/dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         return samplesOf(wav);
     }
@@ -137,7 +140,7 @@ TEST_P(Likeness, SoundsAsFluidSynthRendersIt)
     for (size_t w = 0; w < std::max(heard.size(), expected.size()); ++w) {
         const double level = levelAt(heard, w), wanted = levelAt(expected, w);
         if (std::fabs(level - wanted) > levelTolerance)
-            unlike.push_back(describe(w * 10, level, wanted));
+            unlike.push_back(describe(w * window * 1000 / rate, level, wanted));
     }
     EXPECT_TRUE(unlike.empty()) << unlike.size() << " windows of 10 ms differ, the first at "
                                 << (unlike.empty() ? "" : unlike.front());
@@ -149,16 +152,19 @@ TEST_P(Likeness, SoundsAsFluidSynthRendersIt)
         for (size_t n = w >= clickReach ? w - clickReach : 0; n <= w + clickReach; ++n)
             around = std::max(around, levelAt(expectedClicks, n));
         if (around < quietDb && heardClicks[w] > around + clickRise)
-            clicks.push_back(describe(w, heardClicks[w], around));
+            clicks.push_back(describe(w * clickWindow * 1000 / rate, heardClicks[w], around));
     }
     EXPECT_TRUE(clicks.empty()) << clicks.size() << " clicks, the first at " << (clicks.empty() ? "" : clicks.front());
 }
 
 INSTANTIATE_TEST_SUITE_P(, Likeness,
-                         ::testing::Values(Tune{"LoneHiHat", "lone_hihat.mid"},
-                                           Tune{"EveryDrumKey", "every_drum_key.mid"},
-                                           Tune{"ChordUnderCrashes", "chord_under_crashes.mid"},
-                                           Tune{"MissingBanks", "missing_banks.mid"}),
+                         ::testing::Values(
+                             // A sample that ends unlooped into silence, and every other drum's.
+                             Tune{"LoneHiHat", "lone_hihat.mid"}, Tune{"EveryDrumKey", "every_drum_key.mid"},
+                             // More voices at once than a small voice limit holds.
+                             Tune{"ChordUnderCrashes", "chord_under_crashes.mid"},
+                             // Presets the cut soundfont must fall back on as the whole one does.
+                             Tune{"MissingBanks", "missing_banks.mid"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
