@@ -17,8 +17,6 @@ namespace winmm {
 namespace {
 
 constexpr uint64_t chunkHeaderSize = 8;
-// A soundfont's lists hold a dozen chunks at most.
-constexpr int maxChunksInList = 256;
 
 struct ChunkHeader {
     std::array<char, 4> name;
@@ -70,7 +68,7 @@ public:
     bool chunksFit(uint64_t begin, uint64_t end, int depth, bool presetData = false) const
     {
         uint64_t at = begin;
-        for (int count = 0; end - at >= chunkHeaderSize; ++count) {
+        for (size_t count = 0; end - at >= chunkHeaderSize; ++count) {
             ChunkHeader header{};
             if (count == maxChunksInList || !readChunkHeader(at, header))
                 return false;

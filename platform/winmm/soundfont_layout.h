@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The chunks of a soundfont's preset-data list ("pdta"), the size of their
-// records, and the most records of each that the service loads: shared by
+// records, and the most records of each that the service loads, and the
+// most chunks it walks in one list: shared by
 // the check of a file (soundfont_check.h) and its cut (soundfont_subset.h),
 // so that neither reads nor builds more than a soundfont can need.
 //
@@ -25,6 +26,9 @@ struct PresetDataChunk {
     size_t record;      // bytes
     size_t maxRecords;  // the end record included
 };
+
+// A soundfont's lists, and the file itself, hold a dozen chunks at most.
+inline constexpr size_t maxChunksInList = 256;
 
 inline constexpr size_t maxIndexedRecords = size_t{1} << 16;
 inline constexpr size_t maxPresets = 128 * 128;

@@ -73,13 +73,14 @@ using Chunks = std::map<std::string, std::vector<uint8_t>>;
 // The chunks of the preset-data list `list` (its "pdta" word first), read
 // as checkSoundfont reads them: the last may lack its pad byte. Nothing
 // when a chunk overruns the list, a chunk of the format holds more records
-// than the service loads, or a name comes twice.
+// than the service loads, a name comes twice or there are more chunks than
+// the check walks.
 std::optional<Chunks> chunksOf(const std::vector<uint8_t>& list)
 {
     Chunks chunks;
     for (size_t at = 4; list.size() - at >= 8;) {
         const size_t size = get32(&list[at + 4]);
-        if (size > list.size() - at - 8)
+        if (size > list.size() - at - 8 || chunks.size() == maxChunksInList)
             return std::nullopt;
         const std::string name(reinterpret_cast<const char*>(&list[at]), 4);
         if (const PresetDataChunk* chunk = presetDataChunk(name); chunk && size > chunk->record * chunk->maxRecords)
@@ -257,15 +258,16 @@ std::optional<SoundfontSubset> subsetSoundfont(const std::string& path, const Tu
     if (file.fd < 0 || !file.read(0, header.data(), header.size()))
         return std::nullopt;
     const uint64_t end = 8 + uint64_t{get32(&header[4])};
-    for (uint64_t at = 12; at + 12 <= end;) {
-        if (!file.read(at, header.data(), header.size()))
+    // Checked, but the file may have changed since: the walk is bounded as
+    // the check's is.
+    for (uint64_t at = 12, count = 0; at + 12 <= end; ++count) {
+        if (count == maxChunksInList || !file.read(at, header.data(), header.size()))
             return std::nullopt;
         const uint64_t size = get32(&header[4]);
         if (std::memcmp(&header[0], "LIST", 4) != 0 || std::memcmp(&header[8], "pdta", 4) != 0) {
             at += 8 + size + (size & 1);
             continue;
         }
-        // Checked, but the file may have changed since.
         if (size < 4 || size > maxPresetDataSize)
             return std::nullopt;
         std::vector<uint8_t> list(static_cast<size_t>(size));
