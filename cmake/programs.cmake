@@ -26,6 +26,20 @@ function(mado_program_get var target field)
   set(${var} "${value}" PARENT_SCOPE)
 endfunction()
 
+# mado_program_commands(VAR TARGET): the commands that start a program, its
+# ASCII command first; an ASCII executable name is a command too. The
+# command path holds ASCII names only, as Debian's policy asks: a Japanese
+# executable is started by its ASCII command or its menu entry.
+function(mado_program_commands var target)
+  mado_program_get(command ${target} COMMAND)
+  mado_program_get(executable ${target} EXECUTABLE)
+  set(commands "${command}")
+  if(NOT executable STREQUAL command AND executable MATCHES "^[!-~]+$")
+    list(APPEND commands "${executable}")
+  endif()
+  set(${var} "${commands}" PARENT_SCOPE)
+endfunction()
+
 mado_program(calendar
   FOLDER calendar
   EXECUTABLE "カレンダー"
@@ -49,7 +63,7 @@ mado_program(scrollpane
   SUMMARY "Moves a large canvas with scroll bars or by dragging" SUMMARY_JA "大きなキャンバスをスクロールバーやドラッグで動かします"
   DESCRIPTION "A pale yellow canvas with a grey diagonal and a grey box, larger than its resizable window. Two scroll bars, placed anew whenever the window changes size, move it; so does dragging it with the left mouse button."
   CATEGORIES "Graphics;Viewer;"
-  KEYWORDS "canvas;scroll;drag;")
+  KEYWORDS "canvas;scroll;drag;" KEYWORDS_JA "キャンバス;スクロール;ドラッグ;")
 
 mado_program(player
   FOLDER player
@@ -75,7 +89,7 @@ mado_program(shadebar
   SUMMARY "Shows a band shaded from light violet to green" SUMMARY_JA "薄紫から緑へのグラデーションの帯を表示します"
   DESCRIPTION "A window with one band across it, filled once at start-up with a horizontal gradient from light violet at the left to green at the right."
   CATEGORIES "Graphics;Viewer;"
-  KEYWORDS "gradient;colour;color;")
+  KEYWORDS "gradient;colour;color;" KEYWORDS_JA "グラデーション;色;")
 
 get_property(MADO_PROGRAMS GLOBAL PROPERTY mado_programs)
 
@@ -110,12 +124,7 @@ function(mado_add_program target form)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME "${EXECUTABLE}")
   install(TARGETS ${target} RUNTIME DESTINATION "${MADO_PROGRAMDIR}")
   file(RELATIVE_PATH bin_to_program "/prefix/${CMAKE_INSTALL_BINDIR}" "/prefix/${MADO_PROGRAMDIR}/${EXECUTABLE}")
-  # The command path holds ASCII names only, as Debian's policy asks; a
-  # Japanese executable is started by its ASCII command or its menu entry.
-  set(names "${COMMAND}")
-  if(EXECUTABLE MATCHES "^[!-~]+$")
-    list(PREPEND names "${EXECUTABLE}")
-  endif()
+  mado_program_commands(names ${target})
   foreach(name IN LISTS names)
     install(CODE "file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
       file(CREATE_LINK \"${bin_to_program}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${name}\" SYMBOLIC)")

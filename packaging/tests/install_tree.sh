@@ -4,7 +4,8 @@
 # then checks that the installation is whole and stands on its own: every
 # program and library in place, the commands linked to them, run paths
 # relative to the installation, the libraries a program loads by name found
-# inside it when started through its link, and the descriptions whole.
+# inside it when started through its link, and the menu entries and
+# metainfo as the program list has them.
 #   install_tree.sh BUILD_DIR WORK_DIR
 #   (MADO_PROGRAMDIR, MADO_LIBDIR: lib/mado and lib/mado/lib or the like;
 #    MADO_SOURCE: the source tree)
@@ -86,8 +87,8 @@ kill "$shadebar" 2>/dev/null || true
 wait "$shadebar" 2>/dev/null || true
 [[ "$loaded" == "$libdir/libmsimg32.so" ]] || fail "shadebar loaded msimg32 from '$loaded'"
 
-# Each installed description is the whole text the program list gives.
-python3 "$(dirname "$0")/descriptions.py" "$MADO_SOURCE/cmake/programs.cmake" "$prefix/share/metainfo" || fail "a description differs"
+# Each installed menu entry and metainfo says what the program list says.
+python3 "$(dirname "$0")/menu_entries.py" "$MADO_SOURCE/cmake/programs.cmake" "$prefix/share" || fail "a menu entry or metainfo differs"
 
 ((failures == 0)) || exit 1
 echo "install_tree: complete under $prefix"
