@@ -93,20 +93,24 @@ mado_program(shadebar
 
 get_property(MADO_PROGRAMS GLOBAL PROPERTY mado_programs)
 
-# programs.tsv in the build folder, for ./run: target, executable, command,
-# desktop id and the names ./run accepts, comma-separated.
-set(_tsv "")
-foreach(target IN LISTS MADO_PROGRAMS)
-  mado_program_get(exe ${target} EXECUTABLE)
-  mado_program_get(command ${target} COMMAND)
-  mado_program_get(id ${target} DESKTOP_ID)
-  mado_program_get(names ${target} RUN_NAMES)
-  list(PREPEND names ${exe} ${target} ${command})
-  list(REMOVE_DUPLICATES names)
-  list(JOIN names "," names)
-  string(APPEND _tsv "${target}\t${exe}\t${command}\t${id}\t${names}\n")
-endforeach()
-file(WRITE "${CMAKE_BINARY_DIR}/programs.tsv" "${_tsv}")
+# The table of programs for ./run, written when this file is run as a script
+# (cmake -DMADO_PROGRAMS_TSV=FILE -P cmake/programs.cmake), without a build:
+# target, executable, command, desktop id and the names ./run accepts,
+# comma-separated.
+if(DEFINED MADO_PROGRAMS_TSV)
+  set(_tsv "")
+  foreach(target IN LISTS MADO_PROGRAMS)
+    mado_program_get(exe ${target} EXECUTABLE)
+    mado_program_get(command ${target} COMMAND)
+    mado_program_get(id ${target} DESKTOP_ID)
+    mado_program_get(names ${target} RUN_NAMES)
+    list(PREPEND names ${exe} ${target} ${command})
+    list(REMOVE_DUPLICATES names)
+    list(JOIN names "," names)
+    string(APPEND _tsv "${target}\t${exe}\t${command}\t${id}\t${names}\n")
+  endforeach()
+  file(WRITE "${MADO_PROGRAMS_TSV}" "${_tsv}")
+endif()
 
 # mado_add_program(TARGET FORM_LIBRARY): the program from its folder's
 # main.cpp and its form library, with program_identity.h generated from the
