@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "alias_folder.h"
+#include "owner_lock.h"
 #include "readable_path.h"
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <string>
 
@@ -18,7 +19,7 @@ namespace kernel32 {
 
 namespace {
 
-// Room kept after the folder's path for "/", a process number and a name.
+// Room kept after the folder's path for "/", an owner's token and a name.
 constexpr size_t kRoomForName = 40;
 constexpr size_t kLongestPath = 255;
 
@@ -77,6 +78,7 @@ struct Folder {
     pid_t freshFor = 0;     // the process whose fresh folder it is, if it is one
     dev_t device = 0;
     ino_t inode = 0;
+    std::optional<OwnerLock> owner;  // the process's claim on it
 };
 
 bool usable(Folder& folder)
@@ -119,9 +121,18 @@ Folder usualFolder(const std::string& runtime)
     return folder;
 }
 
+const std::string& freshPrefix()
+{
+    static const std::string prefix = "mado-" + std::to_string(::geteuid()) + "-";
+    return prefix;
+}
+
+// A folder of a fresh name in /tmp, for this process alone. Made and then
+// found unusable (no descriptor left to open it with), it is removed, so
+// that trying again does not leave one behind each time.
 Folder freshFolder()
 {
-    std::string path = "/tmp/mado-" + std::to_string(::geteuid()) + "-XXXXXX";
+    std::string path = "/tmp/" + freshPrefix() + "XXXXXX";
     Folder folder;
     if (!::mkdtemp(path.data()))
         return folder;
@@ -130,33 +141,81 @@ Folder freshFolder()
     folder.descriptor = Descriptor(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (folder.descriptor && !privateFolder(folder.descriptor.get()))
         folder.descriptor = Descriptor();
+    if (!folder.descriptor)
+        ::rmdir(path.c_str());
     return folder;
 }
 
-// The process that made a link, from the number its name starts with.
-pid_t maker(const char* name)
+// The owner's token a link's name starts with; empty when it has none.
+std::string tokenOf(const std::string& name)
 {
-    char* end = nullptr;
-    const long pid = std::strtol(name, &end, 10);
-    return end != name && *end == '-' && pid > 0 ? static_cast<pid_t>(pid) : 0;
+    const size_t dash = name.find('-');
+    return dash == std::string::npos ? std::string() : name.substr(0, dash);
 }
 
-bool alive(pid_t pid) { return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM); }
+// What a sweep found of the folder's owners.
+struct Owners {
+    bool seen = false;  // a lock file was there
+    bool left = false;  // one of them is held
+};
 
-// Removes the links of processes that are gone and the links to files that
-// are gone. Only links: whatever else is there was not put there by us.
-void sweep(int folder)
+// Removes the links of owners that are gone (owner_lock.h) with their lock
+// files, and the links to files that are gone. Only links and lock files:
+// whatever else is there was not put there by us.
+Owners sweep(int folder)
 {
+    Owners owners;
     DIR* listing = ::fdopendir(::dup(folder));
+    if (!listing)
+        return {.seen = true, .left = true};
+    std::map<std::string, Owner> known;
+    const auto ownerOnce = [&](const std::string& token) {
+        if (token.empty())
+            return Owner::none;
+        const auto [at, fresh] = known.try_emplace(token, Owner::none);
+        if (fresh)
+            at->second = ownerOf(folder, token);
+        return at->second;
+    };
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        struct stat info {};
+        if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISREG(info.st_mode) && name.size() > kLockSuffix.size() && name.ends_with(kLockSuffix)) {
+            ownerOnce(name.substr(0, name.size() - kLockSuffix.size()));
+        } else if (S_ISLNK(info.st_mode)) {
+            const bool dangling = ::fstatat(folder, name.c_str(), &info, 0) != 0;
+            if (dangling || ownerOnce(tokenOf(name)) != Owner::living)
+                ::unlinkat(folder, name.c_str(), 0);
+        }
+    }
+    for (const auto& [token, owner] : known) {
+        owners.seen = owners.seen || owner != Owner::none;
+        owners.left = owners.left || owner == Owner::living;
+    }
+    ::closedir(listing);
+    return owners;
+}
+
+// Removes the fresh folders of the user's processes that are gone: those
+// whose owners have all gone, once their links are swept.
+void sweepFreshFolders()
+{
+    const Descriptor tmp(::open("/tmp", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    DIR* listing = tmp ? ::fdopendir(::dup(tmp.get())) : nullptr;
     if (!listing)
         return;
     while (const dirent* entry = ::readdir(listing)) {
-        struct stat info {};
-        if (::fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(info.st_mode))
+        if (!std::string_view(entry->d_name).starts_with(freshPrefix()))
             continue;
-        const bool dangling = ::fstatat(folder, entry->d_name, &info, 0) != 0;
-        if (dangling || !alive(maker(entry->d_name)))
-            ::unlinkat(folder, entry->d_name, 0);
+        const Descriptor folder(
+            ::openat(tmp.get(), entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!folder || !privateFolder(folder.get()))
+            continue;
+        const Owners owners = sweep(folder.get());
+        if (owners.seen && !owners.left)
+            ::unlinkat(tmp.get(), entry->d_name, AT_REMOVEDIR);
     }
     ::closedir(listing);
 }
@@ -184,11 +243,28 @@ public:
         if (owner_ != ::getpid()) {
             owner_ = ::getpid();
             made_.clear();
+            // The claim of the process this one was forked from stays its own.
+            if (folder_.owner)
+                folder_.owner->abandon();
+            folder_.owner.reset();
         }
         if (!choose())
             return std::nullopt;
+        if (std::optional<std::string> made = linkIn(target, name))
+            return made;
+        // No room for a link where the folder is (a full disk): a fresh
+        // folder, elsewhere, may have it.
+        if (folder_.freshFor == owner_ || !take(freshFolder(), folder_.chosenFor))
+            return std::nullopt;
+        return linkIn(target, name);
+    }
+
+private:
+    // The link named `name` to `target` in the folder held, made or found.
+    std::optional<std::string> linkIn(const std::string& target, const std::string& name)
+    {
         const int folder = folder_.descriptor.get();
-        const std::string prefix = std::to_string(owner_) + "-";
+        const std::string prefix = folder_.owner->token() + "-";
         const std::string link = prefix + name;
         const std::string path = folder_.path + "/" + link;
         if (readLink(folder, link) == target) {
@@ -209,34 +285,48 @@ public:
         return path;
     }
 
-private:
-    // Holds a usable folder: the one held, while its path still leads there
-    // and the setting it was chosen under stands, else the usual one, else
-    // a fresh one.
+    // Holds a usable folder, claimed: the one held, while its path still
+    // leads there and the setting it was chosen under stands, else the
+    // usual one, else a fresh one.
     bool choose()
     {
         const std::string runtime = runtimeSetting();
-        if (stillThere(folder_) && folder_.chosenFor == runtime)
+        if (stillThere(folder_) && folder_.chosenFor == runtime &&
+            (folder_.owner || (folder_.owner = OwnerLock::claim(folder_.descriptor.get()))))
             return true;
         release();
-        folder_ = usualFolder(runtime);
-        if (!usable(folder_))
-            folder_ = freshFolder();
-        if (!usable(folder_))
+        sweepFreshFolders();
+        return take(usualFolder(runtime), runtime) || take(freshFolder(), runtime);
+    }
+
+    // Holds `folder`, chosen under the setting `runtime`, when it is usable
+    // and can be claimed, and sweeps it.
+    bool take(Folder folder, const std::string& runtime)
+    {
+        release();
+        folder_ = std::move(folder);
+        if (!usable(folder_) || !(folder_.owner = OwnerLock::claim(folder_.descriptor.get()))) {
+            release();
+            folder_ = Folder();
             return false;
+        }
         folder_.chosenFor = runtime;
         sweep(folder_.descriptor.get());
         return true;
     }
 
-    // Removes the process's links from the folder held, and the folder
-    // itself when it is the process's fresh one.
+    // Removes the process's links and its claim from the folder held, and
+    // the folder itself when it is the process's fresh one.
     void release()
     {
-        if (folder_.descriptor && owner_ == ::getpid())
+        if (folder_.descriptor && owner_ == ::getpid()) {
             for (const std::string& name : made_)
                 ::unlinkat(folder_.descriptor.get(), name.c_str(), 0);
+            if (folder_.owner)
+                folder_.owner->release(folder_.descriptor.get());
+        }
         made_.clear();
+        folder_.owner.reset();
         if (folder_.freshFor == ::getpid() && stillThere(folder_))
             ::rmdir(folder_.path.c_str());
     }

@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The folder that holds the short-path service's aliases: symbolic links,
-// private to the user, each named after the process that made it.
+// private to the user, each named after the process's claim on the folder
+// (owner_lock.h).
 //
 // The folder is XDG_RUNTIME_DIR/mado/short (else /tmp/mado-UID/short), used
 // only when each of our two folders is a real folder, not a link, owned by
 // the user with mode 0700, in a parent that nobody else may rename things
-// in, and when its path leaves room for a short alias. Otherwise a folder of
-// a fresh name, /tmp/mado-UID-XXXXXX, serves the process and goes when it
-// ends. Links are made through a descriptor of the folder, never through its
-// path, so a folder swapped in above it cannot take the writes elsewhere.
+// in, and when its path leaves room for a short alias. Otherwise, or when
+// it has no room for a link (a full disk), a folder of a fresh name,
+// /tmp/mado-UID-XXXXXX, serves the process and goes when it ends. Links
+// are made through a descriptor of the folder, never through its path, so
+// a folder swapped in above it cannot take the writes elsewhere.
 //
 // A process keeps at most `kLinksPerProcess` links and removes them when it
-// ends; links of processes that are gone, and links to files that are gone,
-// are removed by the next process that opens the folder.
+// ends; links of owners that are gone, however they ended, and links to
+// files that are gone are removed by the next process that opens the
+// folder, and so are the fresh folders whose owners are all gone.
 
 #include <cstddef>
 #include <optional>

@@ -59,10 +59,14 @@ uint32_t shortPathName(const char* longPath, char* buffer, uint32_t length)
         return 0;
     std::string shortPath = absolute.string();
     if (!kernel32::readable(shortPath) || shortPath.size() >= length) {
-        const std::optional<std::string> alias = aliasOf(absolute);
-        if (!alias)
+        // With no room for an alias (a full disk, no descriptor left), the
+        // path between quotes still reads as one word.
+        if (const std::optional<std::string> alias = aliasOf(absolute))
+            shortPath = *alias;
+        else if (kernel32::quotable(shortPath))
+            shortPath = '"' + shortPath + '"';
+        else
             return 0;
-        shortPath = *alias;
     }
     if (!buffer || shortPath.size() >= length)
         return static_cast<uint32_t>(shortPath.size() + 1);

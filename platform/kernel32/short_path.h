@@ -7,7 +7,10 @@
 // itself when it is free of blanks, quotes and control characters and fits
 // the buffer, and otherwise a short alias of our own, a symbolic link to the
 // file in a private folder of the user's (alias_folder.h), named by a hash of
-// the path and keeping the file's extension. Within a process the alias of a
+// the path and keeping the file's extension. When no alias can be made
+// (a full disk, no descriptor left), a path free of quotes and control
+// characters is given between double quotes, which a command-string parser
+// reads as one word. Within a process the alias of a
 // path is always the same; it lasts at least until the process asks for
 // kLinksPerProcess other aliases, and at most until the process ends.
 
