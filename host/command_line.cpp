@@ -49,6 +49,41 @@ std::string chosenPlatform(int argc, char** argv)
     return "xcb";
 }
 
+// Whether messages are to be in Japanese: the locale they follow (LC_ALL,
+// then LC_MESSAGES, then LANG, in POSIX's order) is a Japanese one.
+bool japaneseMessages()
+{
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name); value && *value)
+            return std::string_view(value).starts_with("ja");
+    return false;
+}
+
+// The command as it was typed, without its folder.
+std::string commandName(int argc, char** argv, const std::string& title)
+{
+    if (argc < 1 || !argv[0] || !*argv[0])
+        return title;
+    const std::string_view typed = argv[0];
+    return std::string(typed.substr(typed.rfind('/') + 1));
+}
+
+std::string help(const std::string& command, const std::string& title, std::string_view desktopId)
+{
+    const std::string id(desktopId);
+    if (japaneseMessages())
+        return "使い方: " + command + " [--help] [--version]\n" + title + " (" + id +
+               ") のウィンドウを開きます。\n"
+               "  --help     この説明を表示して終了します\n"
+               "  --version  版を表示して終了します\n"
+               "ほかの引数は使いません。\n";
+    return "Usage: " + command + " [--help] [--version]\nOpens the window of " + title + " (" + id +
+           ").\n"
+           "  --help     show this help and exit\n"
+           "  --version  show the version and exit\n"
+           "Other arguments are not used.\n";
+}
+
 }  // namespace
 
 std::optional<std::string> informationRequested(int argc, char** argv, const ProgramIdentity& program)
@@ -59,11 +94,7 @@ std::optional<std::string> informationRequested(int argc, char** argv, const Pro
         if (arg == "--version")
             return title + " " MADO_VERSION "\n";
         if (arg == "--help")
-            return "使い方: " + title + " [--help] [--version]\n" + title + " (" + std::string(program.desktopId) +
-                   ") のウィンドウを開きます。\n"
-                   "  --help     この説明を表示して終了します\n"
-                   "  --version  版を表示して終了します\n"
-                   "ほかの引数は使いません。\n";
+            return help(commandName(argc, argv, title), title, program.desktopId);
     }
     return std::nullopt;
 }

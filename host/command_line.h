@@ -4,7 +4,8 @@
 //
 // Every program answers --help and --version on standard output and exits
 // with status 0, without needing a display; any other argument is left to
-// the toolkit or ignored. A program that cannot reach the window system it
+// the toolkit or ignored. --help names the command as it was typed and is in
+// Japanese under a Japanese locale, in English otherwise. A program that cannot reach the window system it
 // would use says so in one line on standard error and exits with status 1.
 
 #include <optional>

@@ -63,9 +63,51 @@ TEST(CommandLine, HelpAndVersionAnswerOthersAreIgnored)
     };
     EXPECT_EQ(ask({"--version"}), "カレンダー " MADO_VERSION "\n");
     ASSERT_TRUE(ask({"--junk", "--help", "--version"}));
-    EXPECT_EQ(ask({"--junk", "--help", "--version"})->rfind("使い方: カレンダー", 0), 0u);
     EXPECT_FALSE(ask({}));
     EXPECT_FALSE(ask({"-help", "--versions", "file.txt"}));
+}
+
+struct HelpRow {
+    const char* lcAll;
+    const char* lcMessages;
+    const char* lang;
+    const char* typed;
+    const char* start;  // how the help begins
+};
+
+// The help speaks the language the locale's messages are in, and names the
+// command as typed, without its folder.
+TEST(CommandLine, HelpSpeaksTheLocalesLanguageAndNamesTheCommandTyped)
+{
+    const HelpRow rows[] = {
+        {"", "", "ja_JP.UTF-8", "/usr/bin/mado-calendar", "使い方: mado-calendar "},
+        {"", "", "de_DE.UTF-8", "/usr/bin/mado-calendar", "Usage: mado-calendar "},
+        {"", "", "", "./カレンダー", "Usage: カレンダー "},
+        {"C.UTF-8", "", "ja_JP.UTF-8", "mado-calendar", "Usage: mado-calendar "},
+        {"", "ja_JP.UTF-8", "en_GB.UTF-8", "build/bin/カレンダー", "使い方: カレンダー "},
+    };
+    const char* const names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::optional<std::string>> kept;
+    for (const char* name : names)
+        kept.push_back(std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt);
+    const host::ProgramIdentity program{u"カレンダー", "org.mado.Calendar"};
+    for (const HelpRow& row : rows) {
+        SCOPED_TRACE(std::string(row.lcAll) + "/" + row.lcMessages + "/" + row.lang + " " + row.typed);
+        ::setenv("LC_ALL", row.lcAll, 1);
+        ::setenv("LC_MESSAGES", row.lcMessages, 1);
+        ::setenv("LANG", row.lang, 1);
+        std::vector<const char*> args{row.typed, "--help"};
+        const auto help = host::informationRequested(int(args.size()), const_cast<char**>(args.data()), program);
+        ASSERT_TRUE(help);
+        EXPECT_EQ(help->rfind(row.start, 0), 0u) << *help;
+        EXPECT_NE(help->find("org.mado.Calendar"), std::string::npos);
+    }
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (kept[i])
+            ::setenv(names[i], kept[i]->c_str(), 1);
+        else
+            ::unsetenv(names[i]);
+    }
 }
 
 }  // namespace
