@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "device_context.h"
 
+#include <mutex>
 #include <unordered_map>
 
 namespace device_context {
 
 namespace {
 
+// Owners register and unregister on their threads while services draw on
+// theirs: one lock, held only for the look-up or the change.
 struct Table {
+    std::mutex mutex;
     std::unordered_map<int32_t, Image*> images;
     int32_t next = 0x1000;
 };
@@ -20,22 +24,31 @@ Table& table()
 
 Image* find(int32_t hdc)
 {
-    const auto it = table().images.find(hdc);
-    return it == table().images.end() ? nullptr : it->second;
+    Table& t = table();
+    std::lock_guard lock(t.mutex);
+    const auto it = t.images.find(hdc);
+    return it == t.images.end() ? nullptr : it->second;
 }
 
 }  // namespace
 
 int32_t registerImage(Image& image)
 {
+    Table& t = table();
+    std::lock_guard lock(t.mutex);
     // Handles are spaced as a system's are, and never 0.
-    const int32_t hdc = table().next;
-    table().next += 4;
-    table().images.emplace(hdc, &image);
+    const int32_t hdc = t.next;
+    t.next += 4;
+    t.images.emplace(hdc, &image);
     return hdc;
 }
 
-void unregisterImage(int32_t hdc) { table().images.erase(hdc); }
+void unregisterImage(int32_t hdc)
+{
+    Table& t = table();
+    std::lock_guard lock(t.mutex);
+    t.images.erase(hdc);
+}
 
 std::optional<Surface> beginDrawing(int32_t hdc)
 {

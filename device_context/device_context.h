@@ -8,7 +8,8 @@
 // images) registers it and gets a fresh handle; a drawing service begins
 // drawing by that handle, writes the pixels and ends drawing, upon which the
 // owner shows the change. One table serves the whole process: the runtime
-// and the services it loads by name share this library.
+// and the services it loads by name share this library. Every function may
+// be called from any thread; an image must outlive the drawing into it.
 
 #include <cstdint>
 #include <optional>
