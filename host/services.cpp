@@ -4,6 +4,7 @@
 #include "program_title.h"
 #include "internal/hooks.h"
 #include "widgets/form_window.h"
+#include "widgets/window_identity.h"
 
 #include "code_page/code_page.h"
 
@@ -86,6 +87,10 @@ int16_t messageBox(const std::u16string& text, int16_t style)
     QMessageBox box(iconOf(style), QString::fromStdU16String(programTitle()), QString::fromStdU16String(text),
                     QMessageBox::Ok, owningForm());
     box.setEscapeButton(QMessageBox::Ok);
+    // The box's own window, made now so that it carries the program's
+    // window class from its first mapping, as the form's window does.
+    box.winId();
+    nameWindowClass(&box);
     box.exec();
     return 1;
 }

@@ -45,6 +45,9 @@ sleep 1
 [[ $(boxes) == 1 ]] || e2e_fail "a garbage pio.mid showed $(boxes) boxes titled 音楽"
 box=$(xdotool search --onlyvisible --name '^音楽$' | head -n 1)
 import -silent -window "$box" "$E2E_OUT/garbage_box.png"
+# The box belongs to the program as its window does, for the desktop too.
+[[ $(xprop -id "$box" WM_CLASS) == 'WM_CLASS(STRING) = "org.mado.Player", "org.mado.Player"' ]] ||
+  e2e_fail "the box's class is $(xprop -id "$box" WM_CLASS)"
 e2e_alive
 xdotool windowactivate --sync "$box" key --clearmodifiers Return
 sleep 0.3
