@@ -11,6 +11,7 @@
 #include <cstring>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 
 namespace code_page {
 
@@ -73,6 +74,28 @@ public:
         return out;
     }
 
+    // Reads the one character at the start of `input` into UTF-16: how
+    // many bytes it takes (0 when none can be read there) and its units.
+    std::pair<size_t, std::u16string> one(const char* input, size_t inputSize)
+    {
+        std::lock_guard lock(mutex_);
+        char16_t units[4];
+        // Room for one unit, else for a pair or a character and its accent.
+        for (const size_t room : {sizeof(char16_t), sizeof units}) {
+            iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);
+            char* in = const_cast<char*>(input);
+            size_t inLeft = inputSize;
+            char* o = reinterpret_cast<char*>(units);
+            size_t oLeft = room;
+            iconv(descriptor_, &in, &inLeft, &o, &oLeft);
+            if (in != input)
+                return {size_t(in - input), std::u16string(units, (room - oLeft) / sizeof(char16_t))};
+            if (errno != E2BIG)
+                break;
+        }
+        return {0, {}};
+    }
+
 private:
     static void append(std::string& out, const char* begin, const char* end) { out.append(begin, end); }
     static void append(std::u16string& out, const char* begin, const char* end)
@@ -121,15 +144,53 @@ std::string fromUnicode(std::u16string_view text)
                                           invalid);
 }
 
-std::u16string toUnicode(std::string_view bytes)
+namespace {
+
+Converter& reader()
 {
     static Converter converter(utf16, name().c_str());
+    return converter;
+}
+
+// What stands for a byte that is not read as a character.
+char16_t escaped(unsigned char byte) { return byte >= 0x80 ? char16_t(escapedFirst + byte - 0x80) : u'\uFFFD'; }
+
+// `bytes` read character by character: a character that would not convert
+// back to its own bytes (a set that gives two sequences one character)
+// stands as its bytes, each escaped as a byte that starts no character is,
+// and a byte of it below 0x80 as itself.
+std::u16string faithfulText(std::string_view bytes)
+{
+    std::u16string text;
+    for (size_t at = 0; at < bytes.size();) {
+        const auto [taken, units] = reader().one(bytes.data() + at, bytes.size() - at);
+        if (taken == 0) {
+            text += escaped(static_cast<unsigned char>(bytes[at++]));
+            continue;
+        }
+        if (fromUnicode(units) == bytes.substr(at, taken))
+            text += units;
+        else
+            for (const char byte : bytes.substr(at, taken))
+                text += static_cast<unsigned char>(byte) >= 0x80 ? escaped(static_cast<unsigned char>(byte))
+                                                                   : char16_t(byte);
+        at += taken;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::u16string toUnicode(std::string_view bytes)
+{
     const auto invalid = [](std::u16string& out, const char* in, size_t) -> size_t {
-        const auto byte = static_cast<unsigned char>(*in);
-        out += byte >= 0x80 ? static_cast<char16_t>(escapedFirst + byte - 0x80) : u'\uFFFD';
+        out += escaped(static_cast<unsigned char>(*in));
         return 1;
     };
-    return converter.convert<std::u16string>(bytes.data(), bytes.size(), invalid);
+    std::u16string text = reader().convert<std::u16string>(bytes.data(), bytes.size(), invalid);
+    // Most text comes back as its bytes at once; only text that does not
+    // is read again, character by character.
+    return fromUnicode(text) == bytes ? text : faithfulText(bytes);
 }
 
 }  // namespace code_page

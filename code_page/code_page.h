@@ -12,7 +12,10 @@
 // any character set. So that every name survives the way to text and back,
 // a byte that starts no valid character becomes the lone surrogate U+DC80 +
 // (byte - 0x80), and such a surrogate becomes its byte again. Valid text
-// never holds a lone surrogate, so the two cannot be confused.
+// never holds a lone surrogate, so the two cannot be confused. A character
+// that would not convert back to its own bytes (a character set may give
+// one character two byte sequences) is carried the same way, byte by byte,
+// so that text read from bytes always converts back to those bytes.
 
 #include <string>
 #include <string_view>
@@ -28,7 +31,9 @@ const std::string& name();
 std::string fromUnicode(std::u16string_view text);
 
 // `bytes` read in the code page; a byte from 0x80 up that starts no valid
-// character becomes U+DC80 to U+DCFF, any other such byte U+FFFD.
+// character, or belongs to one that would not convert back to it, becomes
+// U+DC80 to U+DCFF, any other such byte U+FFFD. fromUnicode gives the same
+// bytes back, except for bytes below 0x80 that start no character.
 std::u16string toUnicode(std::string_view bytes);
 
 }  // namespace code_page

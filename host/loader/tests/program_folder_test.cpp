@@ -2,6 +2,7 @@
 // The program's own folder, as the lookup by name finds it: a program is
 // copied into folders of awkward names, beside a folder that a faulty lookup
 // would take for its own and that holds an impostor library.
+#include "tests/support/made_locale.h"
 #include "tests/support/private_folder.h"
 
 #include <gtest/gtest.h>
@@ -148,28 +149,9 @@ void PrintTo(const Charset& charset, std::ostream* out) { *out << charset.locale
 
 class ProgramFolderCharset : public ProgramFolder, public ::testing::WithParamInterface<Charset> {
 protected:
-    // The LOCPATH under which the locale exists, made with localedef when the
-    // system lacks it (once per build tree); nothing when it cannot be made.
     static std::optional<std::string> localePath(const Charset& charset)
     {
-        if (locale_t present = ::newlocale(LC_CTYPE_MASK, charset.locale, locale_t{})) {
-            ::freelocale(present);
-            return std::string();
-        }
-        const fs::path folder = fs::path(MADO_TEST_LOCALE_FOLDER);
-        const fs::path made = folder / charset.locale;
-        if (!fs::exists(made)) {
-            fs::create_directories(folder);
-            const fs::path fresh = folder / (std::string(charset.locale) + "." + std::to_string(::getpid()));
-            const std::string command = std::string("localedef -i ") + charset.source + " -f " + charset.charmap +
-                                        " '" + fresh.string() + "' >/dev/null 2>&1";
-            if (std::system(command.c_str()) != 0)
-                return std::nullopt;
-            std::error_code error;
-            fs::rename(fresh, made, error);
-            fs::remove_all(fresh, error);
-        }
-        return fs::exists(made) ? std::optional(folder.string()) : std::nullopt;
+        return test_support::localePath(charset.locale, charset.source, charset.charmap, MADO_TEST_LOCALE_FOLDER);
     }
 
     // A name of one double-byte or four-byte character of the set that
