@@ -3,6 +3,7 @@
 
 #include "host/color.h"
 #include "host/dates.h"
+#include "host/key_codes.h"
 
 #include <cmath>
 
@@ -21,7 +22,7 @@ const host::Layout Form1::layout = {
      .caption = u"Command2", .tabIndex = 3, .events = {{"Click", "Command2_Click"}},
      .description = u"次の月"},
     {.kind = ControlClass::PictureBox, .name = "Picture1", .left = 0, .top = 240, .width = 3495, .height = 2415,
-     .tabIndex = 0, .events = {{"MouseDown", "Picture1_MouseDown"}}},
+     .tabIndex = 0, .events = {{"MouseDown", "Picture1_MouseDown"}, {"KeyDown", "Picture1_KeyDown"}}},
     {.kind = ControlClass::Shape, .name = "Shape1", .left = 600, .top = 1080, .width = 375, .height = 255,
      .container = "Picture1"},
 };
@@ -32,6 +33,7 @@ const host::Handlers<Form1> Form1::handlers = {
     {"Command1_Click", &Form1::Command1_Click},
     {"Command2_Click", &Form1::Command2_Click},
     {"Picture1_MouseDown", &Form1::Picture1_MouseDown},
+    {"Picture1_KeyDown", &Form1::Picture1_KeyDown},
 };
 
 namespace {
@@ -147,11 +149,16 @@ void Form1::MarkToday(Int16& n)
     Shape1.setVisible(true);
 }
 
-void Form1::GetDay(double Mx, double My)
+Int16 Form1::DayAt(double Mx, double My)
 {
     const double col = std::floor((Mx - HalfW + 0.2 * CellW) / CellW);
     const double wk = std::floor((My - HalfH - CellH + 0.1 * CellH) / CellH);
-    Int16 d = Int16::round(col + 7 * wk - double(FirstWd) + 2);
+    return Int16::round(col + 7 * wk - double(FirstWd) + 2);
+}
+
+void Form1::GetDay(double Mx, double My)
+{
+    Int16 d = DayAt(Mx, My);
     if (d > 0 && d <= DayCount)
         MarkToday(d);
 }
@@ -159,6 +166,53 @@ void Form1::GetDay(double Mx, double My)
 void Form1::Picture1_MouseDown(Int16, Int16, float X, float Y)
 {
     GetDay(X, Y);
+}
+
+Int16 Form1::FramedDay()
+{
+    // The frame begins a third of a digit left of its day's text.
+    const Int16 d = DayAt(Shape1.Left() + TextWidth(u"1") / 3, Shape1.Top());
+    return d > 0 && d <= DayCount ? d : Int16(0);
+}
+
+void Form1::Picture1_KeyDown(Int16 KeyCode, Int16)
+{
+    // An arrow moves the frame by `step` days; from a frame on no day of
+    // the month it goes to the 1st.
+    auto beside = [this](int step) {
+        const Int16 framed = FramedDay();
+        return framed > 0 ? framed + step : Int16(1);
+    };
+    Int16 day = 0;
+    switch (KeyCode.value()) {
+    case host::keys::Left:
+        day = beside(-1);
+        break;
+    case host::keys::Right:
+        day = beside(1);
+        break;
+    case host::keys::Up:
+        day = beside(-7);
+        break;
+    case host::keys::Down:
+        day = beside(7);
+        break;
+    case host::keys::Home:
+        day = 1;
+        break;
+    case host::keys::End:
+        day = DayCount;
+        break;
+    case host::keys::PageUp:
+        Command1_Click();
+        return;
+    case host::keys::PageDown:
+        Command2_Click();
+        return;
+    default:
+        return;
+    }
+    MarkToday(day);
 }
 
 void Form1::ChangeMonth(Int16& n)

@@ -27,6 +27,10 @@ public:
     void Command1_Click();
     void Command2_Click();
     void Picture1_MouseDown(Int16 Button, Int16 Shift, float X, float Y);
+    // With the grid focused: the arrows move the frame a day or a week
+    // within the shown month, Home and End frame its first and last day,
+    // Page Up and Page Down step the month as the two buttons do.
+    void Picture1_KeyDown(Int16 KeyCode, Int16 Shift);
 
     // Draws month `mo` of year `yr`; month 13 and month 0 wrap into the
     // neighbouring year, in the caller's variables.
@@ -35,6 +39,11 @@ public:
     void MarkToday(Int16& n);
     // Frames the day under the position (Mx, My) on Picture1, in twips.
     void GetDay(double Mx, double My);
+    // The day whose pick area holds the position (Mx, My); it may lie
+    // outside the shown month.
+    Int16 DayAt(double Mx, double My);
+    // The day of the shown month under the frame; 0 when it frames none.
+    Int16 FramedDay();
     // Shows the month `n` months from the shown one, read back from the heading.
     void ChangeMonth(Int16& n);
 

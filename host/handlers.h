@@ -23,11 +23,17 @@ using Action = std::function<void()>;
 using MouseAction = std::function<void(Int16 Button, Int16 Shift, float X, float Y)>;
 // Unload: a handler that leaves Cancel at 0 lets the window close.
 using UnloadAction = std::function<void(Int16& Cancel)>;
+// KeyDown: KeyCode (one of key_codes.h), Shift as for the mouse.
+using KeyAction = std::function<void(Int16 KeyCode, Int16 Shift)>;
+// MouseWheel (form): whole notches turned, positive away from the user (the
+// wheel turned up), negative toward the user.
+using WheelAction = std::function<void(Int16 Notches)>;
 
-using Handler = std::variant<Action, MouseAction, UnloadAction>;
+using Handler = std::variant<Action, MouseAction, UnloadAction, KeyAction, WheelAction>;
 
 template <class F>
-using HandlerMember = std::variant<void (F::*)(), void (F::*)(Int16, Int16, float, float), void (F::*)(Int16&)>;
+using HandlerMember = std::variant<void (F::*)(), void (F::*)(Int16, Int16, float, float), void (F::*)(Int16&),
+                                   void (F::*)(Int16, Int16), void (F::*)(Int16)>;
 
 template <class F>
 using Handlers = std::vector<std::pair<std::string_view, HandlerMember<F>>>;
@@ -48,6 +54,18 @@ template <class F>
 Handler bindHandler(F& form, void (F::*member)(Int16&))
 {
     return UnloadAction([&form, member](Int16& cancel) { (form.*member)(cancel); });
+}
+
+template <class F>
+Handler bindHandler(F& form, void (F::*member)(Int16, Int16))
+{
+    return KeyAction([&form, member](Int16 code, Int16 shift) { (form.*member)(code, shift); });
+}
+
+template <class F>
+Handler bindHandler(F& form, void (F::*member)(Int16))
+{
+    return WheelAction([&form, member](Int16 notches) { (form.*member)(notches); });
 }
 
 // The handler of `member` called on `form`.

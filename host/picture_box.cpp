@@ -8,6 +8,7 @@
 #include "run_handler.h"
 #include "runtime_error.h"
 #include "units.h"
+#include "widgets/key_down.h"
 #include "widgets/picture_widgets.h"
 
 #include <QFontMetricsF>
@@ -267,6 +268,12 @@ double PictureBox::property(std::string_view name) const
 
 bool PictureBox::bindEvent(std::string_view event, const Handler& handler)
 {
+    if (event == "KeyDown" && std::holds_alternative<KeyAction>(handler)) {
+        listenToKeys(widget(), [action = std::get<KeyAction>(handler)](int code, int shift) {
+            runHandler([&] { action(code, shift); });
+        });
+        return true;
+    }
     if (!std::holds_alternative<MouseAction>(handler))
         return false;
     MouseAction* slot = event == "MouseDown" ? &mouseDown_

@@ -7,7 +7,8 @@
 // Inner coordinates run from the top left corner inside the frame, in twips
 // (ScaleMode 1) or in the device pixels of the image (ScaleMode 3). The box
 // raises MouseDown, MouseMove and MouseUp; after a MouseDown, moves and the
-// release come to this picture also when the pointer is outside it.
+// release come to this picture also when the pointer is outside it. While it
+// has the focus it raises KeyDown for the keys of key_codes.h.
 
 #include "color.h"
 #include "control.h"

@@ -2,6 +2,7 @@
 # カレンダー in a real window: its grid in colour with today framed, a click
 # on "＋" steps the month, a click on a day frames it, and covering and
 # uncovering or minimising and restoring the window brings September 2004 back.
+# Keys on the grid move the frame and step the month.
 source "$(dirname "$0")/../../scripts/window-steps.sh"
 
 e2e_start "$CALENDAR"
@@ -40,6 +41,27 @@ e2e_click "$(( $(cell_x 3) + 6 ))" "$(( $(cell_y 3) + 5 ))"
 picked=$(e2e_shot picked)
 frame=$(e2e_pixel "$picked" "$(( $(cell_x 3) - 2 ))" "$(( $(cell_y 3) + 6 ))")
 is_black "$frame" || e2e_fail "no frame around the 15th ($frame)"
+
+# Keys on the focused grid move the frame as clicks do: Right to the 16th,
+# End to the 30th; Page Up steps back to August with its 31st framed, Page
+# Down on to September with its 1st framed.
+key() { xdotool windowactivate --sync "$E2E_WID" key "$@"; e2e_settle; }
+# framed COL ROW FILE: the frame's left edge shows beside the cell's text.
+framed() { is_black "$(e2e_pixel "$3" "$(( $(cell_x "$1") - 2 ))" "$(( $(cell_y "$2") + 6 ))")"; }
+key Right
+moved=$(e2e_shot key-right)
+framed 4 3 "$moved" || e2e_fail "Right did not frame the 16th"
+framed 3 3 "$moved" && e2e_fail "Right left a frame on the 15th"
+key End
+framed 4 5 "$(e2e_shot key-end)" || e2e_fail "End did not frame the 30th"
+key Page_Up
+august=$(e2e_shot key-page-up)
+is_red "$(ink 0 1 "$august")" || e2e_fail "Page Up did not show August (its 1st is a Sunday)"
+framed 2 5 "$august" || e2e_fail "Page Up did not frame August's 31st"
+key Page_Down
+september=$(e2e_shot key-page-down)
+is_black "$(ink 3 1 "$september")" || e2e_fail "Page Down did not show September"
+framed 3 1 "$september" || e2e_fail "Page Down did not frame September's 1st"
 
 # "＋" shows October 2004: the 1st is a Friday, so column 3 of the first week is empty.
 e2e_click 220 8
