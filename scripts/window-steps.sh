@@ -15,20 +15,31 @@ e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
 e2e_cleanup() { for p in "${E2E_PIDS[@]}"; do kill "$p" 2>/dev/null || true; done; }
 trap e2e_cleanup EXIT
 
+# e2e_await_window PID SEARCH...: waits up to ten seconds, while PID runs,
+# for a visible window that `xdotool search --onlyvisible SEARCH...` finds,
+# and prints its id; fails when none comes.
+e2e_await_window() {
+  local pid=$1 wid
+  shift
+  for _ in $(seq 100); do
+    wid=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1 || true)
+    if [[ -n "$wid" ]]; then echo "$wid"; return 0; fi
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
 # e2e_start PROGRAM [ARGS...]: starts PROGRAM, waits for its window and sets
 # E2E_PID and E2E_WID (the program's own window, inside the frame).
 e2e_start() {
   "$@" >"$E2E_OUT/stdout.log" 2>"$E2E_OUT/stderr.log" &
   E2E_PID=$!
   E2E_PIDS+=("$E2E_PID")
-  E2E_WID=""
-  for _ in $(seq 100); do
-    E2E_WID=$(xdotool search --onlyvisible --pid "$E2E_PID" 2>/dev/null | head -n 1 || true)
-    [[ -n "$E2E_WID" ]] && break
-    kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "$1 ended before showing a window: $(cat "$E2E_OUT/stderr.log")"
-    sleep 0.1
-  done
-  [[ -n "$E2E_WID" ]] || e2e_fail "no window for $1"
+  if ! E2E_WID=$(e2e_await_window "$E2E_PID" --pid "$E2E_PID"); then
+    kill -0 "$E2E_PID" 2>/dev/null && e2e_fail "no window for $1"
+    e2e_fail "$1 ended before showing a window: $(cat "$E2E_OUT/stderr.log")"
+  fi
   e2e_settle
 }
 

@@ -43,13 +43,8 @@ monkey_cover_start() {
   xmessage -title monkey-cover -buttons "" -geometry "${MONKEY_SCREEN_W}x${MONKEY_SCREEN_H}+0+0" cover >/dev/null 2>&1 &
   MONKEY_COVER_PID=$!
   E2E_PIDS+=("$MONKEY_COVER_PID")
-  MONKEY_COVER=""
-  for _ in $(seq 50); do
-    MONKEY_COVER=$(xdotool search --onlyvisible --name '^monkey-cover$' 2>/dev/null | head -n 1 || true)
-    [[ -n "$MONKEY_COVER" ]] && break
-    sleep 0.1
-  done
-  [[ -n "$MONKEY_COVER" ]] || e2e_fail "the cover window did not appear"
+  MONKEY_COVER=$(e2e_await_window "$MONKEY_COVER_PID" --name '^monkey-cover$') ||
+    e2e_fail "the cover window did not appear"
   xdotool windowunmap "$MONKEY_COVER"
 }
 
