@@ -6,13 +6,14 @@
 #include "host/key_codes.h"
 
 #include <cmath>
+#include <cstdlib>
 
 using host::ControlClass;
 using Int16 = host::Int16;
 
 const host::Layout Form1::layout = {
     {.kind = ControlClass::Form, .name = "Form1", .left = 60, .top = 450, .width = 3495, .height = 2640,
-     .caption = u"Form1", .events = {{"Load", "Form_Load"}, {"Paint", "Form_Paint"}}},
+     .caption = u"Form1", .events = {{"Load", "Form_Load"}, {"Paint", "Form_Paint"}, {"MouseWheel", "Form_MouseWheel"}}},
     {.kind = ControlClass::CommandButton, .name = "Command1", .left = 0, .top = 0, .width = 735, .height = 255,
      .caption = u"Command1", .tabIndex = 2, .events = {{"Click", "Command1_Click"}},
      .description = u"前の月"},
@@ -30,6 +31,7 @@ const host::Layout Form1::layout = {
 const host::Handlers<Form1> Form1::handlers = {
     {"Form_Load", &Form1::Form_Load},
     {"Form_Paint", &Form1::Form_Paint},
+    {"Form_MouseWheel", &Form1::Form_MouseWheel},
     {"Command1_Click", &Form1::Command1_Click},
     {"Command2_Click", &Form1::Command2_Click},
     {"Picture1_MouseDown", &Form1::Picture1_MouseDown},
@@ -237,6 +239,16 @@ void Form1::ChangeMonth(Int16& n)
     NavDate = mark.toText();
     Int16 day = host::Date::fromText(NavDate).day();
     MarkToday(day);
+}
+
+void Form1::Form_MouseWheel(Int16 Notches)
+{
+    for (int i = 0; i < std::abs(Notches.value()); ++i) {
+        if (Notches > 0)
+            Command1_Click();
+        else
+            Command2_Click();
+    }
 }
 
 void Form1::Command1_Click()

@@ -24,6 +24,9 @@ public:
 
     void Form_Load();
     void Form_Paint();
+    // Each notch turned up steps a month back, each turned down one on, as
+    // the two buttons do.
+    void Form_MouseWheel(Int16 Notches);
     void Command1_Click();
     void Command2_Click();
     void Picture1_MouseDown(Int16 Button, Int16 Shift, float X, float Y);

@@ -63,18 +63,6 @@ std::unique_ptr<Control> makeControl(const ControlRow& row, const Container& con
     throw layoutError(u"フォームは先頭の行だけです: " + textOf(row.name));
 }
 
-void routeWheel(QWidget* window, ScrollBar* vertical, ScrollBar* horizontal)
-{
-    if (!vertical && !horizontal)
-        return;
-    listenToWheel(window, [vertical, horizontal](int up, int left) {
-        if (vertical && up != 0)
-            runHandler([&] { vertical->turnWheel(up); });
-        if (horizontal && left != 0)
-            runHandler([&] { horizontal->turnWheel(left); });
-    });
-}
-
 }  // namespace
 
 Form::Form(const Layout& layout) : layout_(layout)
@@ -133,15 +121,15 @@ Form::Form(const Layout& layout) : layout_(layout)
         order.front().second->setFocus();
 
     addCloseKeys(window_.get());
-    // A wheel turn over the form that no control takes (over a picture,
-    // say) scrolls the form's own scroll bars, the first of each direction.
     auto firstBar = [&](ControlClass kind) -> ScrollBar* {
         for (size_t i = 1; i < layout.size(); ++i)
             if (layout[i].kind == kind && (layout[i].container.empty() || layout[i].container == self.name))
                 return static_cast<ScrollBar*>(controls_[i - 1].get());
         return nullptr;
     };
-    routeWheel(window_.get(), firstBar(ControlClass::VScrollBar), firstBar(ControlClass::HScrollBar));
+    wheelVertical_ = firstBar(ControlClass::VScrollBar);
+    wheelHorizontal_ = firstBar(ControlClass::HScrollBar);
+    listenToWheel(window_.get(), [this](int up, int left) { turnWheel(up, left); });
 }
 
 Form::~Form() = default;
@@ -175,6 +163,9 @@ void Form::connect(const std::map<std::string_view, Handler>& handlers)
                 } else if (binding.event == "Unload" && std::holds_alternative<UnloadAction>(h)) {
                     unload_ = std::get<UnloadAction>(h);
                     bound = true;
+                } else if (binding.event == "MouseWheel" && std::holds_alternative<WheelAction>(h)) {
+                    wheel_ = std::get<WheelAction>(h);
+                    bound = true;
                 }
             } else {
                 bound = internal::Access::bindEvent(*controls_[i - 1], binding.event, it->second);
@@ -207,6 +198,24 @@ void Form::raiseResize()
 {
     if (resize_ && open_)
         runHandler(resize_);
+}
+
+void Form::turnWheel(int up, int left)
+{
+    if (wheel_) {
+        // A fine-grained wheel turns in parts of a notch: they add up.
+        constexpr int notch = 120;
+        wheelTurned_ += up;
+        const int notches = std::clamp(wheelTurned_ / notch, -32768, 32767);
+        wheelTurned_ %= notch;
+        if (notches != 0)
+            runHandler([&] { wheel_(notches); });
+        return;
+    }
+    if (wheelVertical_ && up != 0)
+        runHandler([&] { wheelVertical_->turnWheel(up); });
+    if (wheelHorizontal_ && left != 0)
+        runHandler([&] { wheelHorizontal_->turnWheel(left); });
 }
 
 void Form::close(bool& accept)

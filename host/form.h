@@ -9,7 +9,11 @@
 //   Paint   when the window needs redrawing: first showing, uncovering,
 //           restoring from minimised, resizing. A change inside a control
 //           (a caption, a drawing, a moved Shape) raises no Paint;
-//   Unload  when the window is closing.
+//   Unload  when the window is closing;
+//   MouseWheel  for each whole notch the wheel turns over the window where
+//           no control takes it. A form without a MouseWheel handler
+//           scrolls its own scroll bars instead, the first of each
+//           direction.
 
 #include "container.h"
 #include "control.h"
@@ -28,6 +32,7 @@
 namespace host {
 
 class FormWindow;
+class ScrollBar;
 
 class Form : public Container {
 public:
@@ -77,12 +82,17 @@ private:
     void raisePaint();
     void raiseResize();
     void close(bool& accept);
+    void turnWheel(int up, int left);
 
     const Layout& layout_;
     std::unique_ptr<FormWindow> window_;
     std::vector<std::unique_ptr<Control>> controls_;
     Action load_, paint_, resize_;
     UnloadAction unload_;
+    WheelAction wheel_;
+    int wheelTurned_ = 0;  // eighths of a degree short of a whole notch
+    ScrollBar* wheelVertical_ = nullptr;
+    ScrollBar* wheelHorizontal_ = nullptr;
     bool open_ = false;
     // Programs measure the same few texts again and again.
     mutable std::unordered_map<Text, float> textWidths_;

@@ -2,7 +2,7 @@
 # カレンダー in a real window: its grid in colour with today framed, a click
 # on "＋" steps the month, a click on a day frames it, and covering and
 # uncovering or minimising and restoring the window brings September 2004 back.
-# Keys on the grid move the frame and step the month.
+# Keys on the grid move the frame and step the month, and so does the wheel.
 source "$(dirname "$0")/../../scripts/window-steps.sh"
 
 e2e_start "$CALENDAR"
@@ -62,6 +62,13 @@ key Page_Down
 september=$(e2e_shot key-page-down)
 is_black "$(ink 3 1 "$september")" || e2e_fail "Page Down did not show September"
 framed 3 1 "$september" || e2e_fail "Page Down did not frame September's 1st"
+
+# A wheel notch down over the grid steps on to October, one up back again.
+e2e_click 100 100 5
+wheeled=$(e2e_shot wheel-down)
+[[ "$(ink 3 1 "$wheeled")" == FFFFFF ]] && is_black "$(ink 5 1 "$wheeled")" || e2e_fail "the wheel did not step on"
+e2e_click 100 100 4
+is_black "$(ink 3 1 "$(e2e_shot wheel-up)")" || e2e_fail "the wheel did not step back"
 
 # "＋" shows October 2004: the 1st is a Friday, so column 3 of the first week is empty.
 e2e_click 220 8
