@@ -28,7 +28,9 @@ done
 while read -r command program; do
   [[ -L "$prefix/bin/$command" && "$(realpath "$prefix/bin/$command")" == "$programdir/$program" ]] ||
     fail "bin/$command does not lead to $program"
-  [[ -f "$prefix/share/man/man1/$command.1.gz" ]] || fail "no manual page for $command"
+  for page in "$prefix/share/man/man1/$command.1.gz" "$prefix/share/man/ja/man1/$command.1.gz"; do
+    [[ -f "$page" ]] || fail "no manual page $page"
+  done
 done <<'LINKS'
 mado-calendar カレンダー
 scrollpane scrollpane
@@ -37,6 +39,18 @@ mado-player 音楽
 shadebar shadebar
 mado-shadebar shadebar
 LINKS
+# Every page has its keys, environment and files, in English and in
+# Japanese, and the player's name each setting its sound service reads.
+for page in "$prefix"/share/man/man1/*.1.gz "$prefix"/share/man/ja/man1/*.1.gz; do
+  for section in 'KEYS|キー' 'ENVIRONMENT|環境変数' 'FILES|ファイル'; do
+    zcat "$page" | grep -qE "^\.SH ($section)\$" || fail "$page has no section $section"
+  done
+done
+for variable in $(sed -n 's/.*variable("\([A-Z_]*\)").*/\1/p' "$MADO_SOURCE/platform/winmm/service_settings.cpp"); do
+  for page in "$prefix"/share/man/man1/mado-player.1.gz "$prefix"/share/man/ja/man1/mado-player.1.gz; do
+    zcat "$page" | grep -q "^\.B $variable\$" || fail "$page does not name $variable"
+  done
+done
 non_ascii=$(find "$prefix/bin" -mindepth 1 -printf '%f\n' | LC_ALL=C grep -v '^[ -~]*$' || true)
 [[ -z "$non_ascii" ]] || fail "bin/ holds names that are not ASCII: $non_ascii"
 [[ -z "$(find "$prefix/bin" -type f)" ]] || fail "bin/ holds files, not only links: $(find "$prefix/bin" -type f)"
