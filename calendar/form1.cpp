@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 using host::ControlClass;
 using Int16 = host::Int16;
@@ -116,6 +117,22 @@ void Form1::Calender(Int16& yr, Int16& mo)
         Picture1.setForeColor(columnColor(k % 7));
         PrintAt(float(k % 7) * CellW + HalfW, float(k / 7 + 1) * CellH + HalfH, host::format(double(i), u"@@"));
     }
+    DescribeGrid();
+}
+
+void Form1::DescribeGrid()
+{
+    const host::Text month = Label1.Caption();
+    std::vector<host::Text> headings;
+    for (char16_t name : weekdayNames)
+        headings.emplace_back(1, name);
+    std::vector<host::PictureBox::TableCell> cells;
+    for (Int16 i = 1; i <= DayCount; i += 1) {
+        const Int16 k = FirstWd + i - 2;
+        cells.push_back({.row = (k / 7).value(), .column = (k % 7).value(), .name = month + host::format(double(i), u"##日"),
+                         .x = float(k % 7) * CellW + HalfW, .y = float(k / 7 + 1) * CellH + HalfH});
+    }
+    Picture1.describeTable(month, headings, cells);
 }
 
 void Form1::PrintAt(float x, float y, const host::Text& text)

@@ -61,6 +61,9 @@ public:
 
 private:
     void PrintAt(float x, float y, const host::Text& text);
+    // Tells screen readers of the shown month: a table of its days under
+    // the weekday names, each day named by its date.
+    void DescribeGrid();
     Int16 FirstWeekday(Int16& yr, Int16& mo);
     Int16 DaysInMonth(Int16& yr, Int16& mo);
 

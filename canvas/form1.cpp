@@ -20,7 +20,7 @@ const host::Layout layout = {
      .events = {{"MouseDown", "Picture1_MouseDown"},
                 {"MouseMove", "Picture1_MouseMove"},
                 {"MouseUp", "Picture1_MouseUp"}},
-     .backColor = host::rgb(0xFF, 0xFF, 0xC0)},
+     .backColor = host::rgb(0xFF, 0xFF, 0xC0), .accessibleName = u"線と四角の図"},
 };
 
 constexpr float canvasSide = 10000;

@@ -96,7 +96,10 @@ Form::Form(const Layout& layout) : layout_(layout)
                 throw layoutError(u"コンテナがありません: " + textOf(row.container));
         }
         controls_.push_back(makeControl(row, *container));
-        internal::Access::widget(*controls_.back())->setAccessibleDescription(QString::fromStdU16String(Text(row.description)));
+        QWidget* widget = internal::Access::widget(*controls_.back());
+        widget->setAccessibleDescription(QString::fromStdU16String(Text(row.description)));
+        if (!row.accessibleName.empty())
+            widget->setAccessibleName(QString::fromStdU16String(Text(row.accessibleName)));
     }
 
     // The tab order follows the tab indexes of the table; Tab passes over a

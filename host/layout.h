@@ -40,6 +40,7 @@ struct ControlRow {
     std::string_view container = {};  // empty: the form
     std::optional<Color> backColor = {};
     std::u16string_view description = {};  // what a screen reader tells of the control besides its name
+    std::u16string_view accessibleName = {};  // the name a screen reader gives a control without a caption
 };
 
 using Layout = std::vector<ControlRow>;

@@ -266,6 +266,31 @@ double PictureBox::property(std::string_view name) const
     return Control::property(name);
 }
 
+void PictureBox::click(float x, float y)
+{
+    for (const MouseAction* action : {&mouseDown_, &mouseUp_})
+        if (*action)
+            runHandler([&] { (*action)(1, 0, x, y); });
+}
+
+void PictureBox::describeTable(const Text& name, const std::vector<Text>& headings, const std::vector<TableCell>& cells)
+{
+    PictureCanvas::Table table{.name = QString::fromStdU16String(name), .headings = {}, .cells = {}};
+    for (const Text& heading : headings)
+        table.headings.push_back(QString::fromStdU16String(heading));
+    const double unit = unitsPerPixel();
+    for (const TableCell& cell : cells) {
+        const QPointF at(cell.x / unit, cell.y / unit);
+        // The box of the text printed there, if any.
+        QRectF box(at, QSizeF());
+        for (const auto& printed : canvas_->printedTexts())
+            if ((printed.box.topLeft() - at).manhattanLength() < 0.5)
+                box = printed.box;
+        table.cells.push_back({cell.row, cell.column, QString::fromStdU16String(cell.name), box, {cell.x, cell.y}});
+    }
+    canvas_->setTable(std::move(table));
+}
+
 bool PictureBox::bindEvent(std::string_view event, const Handler& handler)
 {
     if (event == "KeyDown" && std::holds_alternative<KeyAction>(handler)) {

@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 class QImage;
 class QPainter;
@@ -64,6 +65,21 @@ public:
     // opposite corners, outlined. Drawn in ForeColor; `color` is not used.
     void Line(Int16 options, float x1, float y1, float x2, float y2, Color color);
 
+    // A grid the picture shows, as screen readers are told of it: a table
+    // named `name` whose columns are headed by `headings`. Each cell is
+    // named and sits at its row and column; (x, y), in scale units, is
+    // where its text was printed, and a screen reader's press on the cell
+    // presses the left button there. Grid places without a cell read as
+    // empty cells. Cls forgets the table.
+    struct TableCell {
+        int row;
+        int column;
+        Text name;
+        float x;
+        float y;
+    };
+    void describeTable(const Text& name, const std::vector<Text>& headings, const std::vector<TableCell>& cells);
+
     // The handle of the persistent image, for drawing services.
     int32_t hdc() const { return hdc_; }
 
@@ -90,6 +106,8 @@ private:
     // Raises one of the mouse events for the canvas; (x, y) in logical
     // pixels from the inner corner.
     void raiseMouse(const MouseAction& action, int button, int shift, double x, double y);
+    // A press and release of the left button at (x, y), in scale units.
+    void click(float x, float y);
     void fitImage();
     QPainter& painter();
     void finishDrawing();

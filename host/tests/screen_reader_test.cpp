@@ -50,7 +50,8 @@ TEST(ScreenReader, FormAndControlsDescribeThemselves)
     EXPECT_EQ(accessible(host::testing::widget(form->Command1))->text(QAccessible::Description), QString::fromUtf8("何もしません"));
     EXPECT_EQ(accessible(host::testing::widget(form->VScroll1))->text(QAccessible::Name), QString::fromUtf8("縦"));
     EXPECT_EQ(accessible(host::testing::widget(form->HScroll1))->text(QAccessible::Name), QString::fromUtf8("横"));
-    EXPECT_EQ(accessible(host::testing::widget(form->Picture1))->role(), QAccessible::List);
+    // A picture with nothing printed in it is a graphic.
+    EXPECT_EQ(accessible(host::testing::widget(form->Picture1))->role(), QAccessible::Graphic);
 }
 
 TEST(ScreenReader, PictureReadsItsTextsTopToBottomLeftToRight)

@@ -2,6 +2,7 @@
 #include "picture_accessibility.h"
 
 #include "picture_widgets.h"
+#include "picture_table_cell.h"
 #include "shape_widget.h"
 
 #include <QAccessible>
@@ -15,11 +16,9 @@
 
 namespace host {
 
-namespace {
-
 // The widgets lack meta-objects of their own, so children are told apart by
 // their C++ class.
-PictureCanvas* canvasOf(const QWidget* frame)
+const PictureCanvas* pictureCanvas(const QWidget* frame)
 {
     if (frame)
         for (QObject* child : frame->children())
@@ -28,8 +27,7 @@ PictureCanvas* canvasOf(const QWidget* frame)
     return nullptr;
 }
 
-// Whether a visible Shape on the canvas surrounds the middle of `box`.
-bool framed(const PictureCanvas& canvas, const QRectF& box)
+bool framedByShape(const PictureCanvas& canvas, const QRectF& box)
 {
     for (const QObject* child : canvas.children())
         if (auto* shape = dynamic_cast<const ShapeWidget*>(child);
@@ -37,6 +35,8 @@ bool framed(const PictureCanvas& canvas, const QRectF& box)
             return true;
     return false;
 }
+
+namespace {
 
 // One printed text, as a child of its picture.
 class PrintedTextItem : public QAccessibleInterface {
@@ -60,15 +60,15 @@ public:
         QAccessible::State state;
         state.readOnly = true;
         state.selectable = true;
-        const PictureCanvas* canvas = canvasOf(frame_);
-        state.selected = canvas && framed(*canvas, text_.box);
+        const PictureCanvas* canvas = pictureCanvas(frame_);
+        state.selected = canvas && framedByShape(*canvas, text_.box);
         state.invisible = !frame_ || !frame_->isVisible();
         return state;
     }
 
     QRect rect() const override
     {
-        const PictureCanvas* canvas = canvasOf(frame_);
+        const PictureCanvas* canvas = pictureCanvas(frame_);
         if (!canvas)
             return {};
         return QRect(canvas->mapToGlobal(text_.box.topLeft().toPoint() + canvas->origin()), text_.box.size().toSize());
@@ -79,11 +79,32 @@ private:
     PictureCanvas::PrintedText text_;
 };
 
-// A picture frame: a list of the texts printed into it.
-class PictureAccessible : public QAccessibleWidget {
+// A picture frame: a table when one is described, else a list of the texts
+// printed into it.
+class PictureAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit PictureAccessible(QWidget* frame) : QAccessibleWidget(frame, QAccessible::List) {}
     ~PictureAccessible() override { forgetItems(); }
+
+    QAccessible::Role role() const override
+    {
+        if (table())
+            return QAccessible::Table;
+        return pictureCanvas(widget()) && !pictureCanvas(widget())->printedTexts().empty() ? QAccessible::List
+                                                                                            : QAccessible::Graphic;
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && table())
+            return table()->name;
+        return QAccessibleWidget::text(kind);
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableInterface && table())
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
 
     int childCount() const override { return int(items().size()); }
     QAccessibleInterface* child(int index) const override
@@ -106,7 +127,56 @@ public:
         return nullptr;
     }
 
+    // The table: the headings are children 0 to columns - 1, then the cells
+    // row by row.
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    int columnCount() const override { return table() ? int(table()->headings.size()) : 0; }
+    int rowCount() const override
+    {
+        const int columns = columnCount();
+        return columns > 0 ? (childCount() - columns) / columns : 0;
+    }
+    QAccessibleInterface* cellAt(int row, int column) const override
+    {
+        const int columns = columnCount();
+        if (row < 0 || row >= rowCount() || column < 0 || column >= columns)
+            return nullptr;
+        return child(columns + row * columns + column);
+    }
+    QString columnDescription(int column) const override
+    {
+        return column >= 0 && column < columnCount() ? table()->headings[column] : QString();
+    }
+    QString rowDescription(int) const override { return {}; }
+    QList<QAccessibleInterface*> selectedCells() const override
+    {
+        QList<QAccessibleInterface*> selected;
+        for (int i = columnCount(); i < childCount(); ++i)
+            if (QAccessibleInterface* cell = child(i); cell->state().selected)
+                selected.push_back(cell);
+        return selected;
+    }
+    int selectedCellCount() const override { return int(selectedCells().size()); }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
 private:
+    const PictureCanvas::Table* table() const
+    {
+        const PictureCanvas* canvas = pictureCanvas(widget());
+        return canvas && canvas->table() ? &*canvas->table() : nullptr;
+    }
+
     void forgetItems() const
     {
         for (QAccessible::Id id : ids_)
@@ -117,12 +187,20 @@ private:
     // The children, made anew whenever the record of texts changed.
     const std::vector<QAccessible::Id>& items() const
     {
-        const PictureCanvas* canvas = canvasOf(widget());
+        const PictureCanvas* canvas = pictureCanvas(widget());
         if (!canvas || canvas->textsVersion() == builtVersion_)
             return ids_;
         forgetItems();
         builtVersion_ = canvas->textsVersion();
-        std::vector<PictureCanvas::PrintedText> texts = canvas->printedTexts();
+        if (canvas->table())
+            makeTable(*canvas->table());
+        else
+            makeList(canvas->printedTexts());
+        return ids_;
+    }
+
+    void makeList(std::vector<PictureCanvas::PrintedText> texts) const
+    {
         // Texts on one line share their top pixel.
         std::stable_sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) {
             const long ya = std::lround(a.box.top()), yb = std::lround(b.box.top());
@@ -130,7 +208,31 @@ private:
         });
         for (auto& text : texts)
             ids_.push_back(QAccessible::registerAccessibleInterface(new PrintedTextItem(widget(), std::move(text))));
-        return ids_;
+    }
+
+    void makeTable(const PictureCanvas::Table& table) const
+    {
+        using Kind = PictureTableCell::Kind;
+        const int columns = int(table.headings.size());
+        int rows = 0;
+        for (const auto& cell : table.cells)
+            if (cell.column >= 0 && cell.column < columns)
+                rows = std::max(rows, cell.row + 1);
+        auto add = [this](Kind kind, int row, int column, PictureCanvas::Table::Cell cell) {
+            ids_.push_back(QAccessible::registerAccessibleInterface(
+                new PictureTableCell(widget(), kind, row, column, std::move(cell))));
+        };
+        for (int column = 0; column < columns; ++column)
+            add(Kind::Heading, -1, column, {-1, column, table.headings[column], {}, {}});
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column) {
+                const auto it = std::find_if(table.cells.begin(), table.cells.end(),
+                                             [&](const auto& cell) { return cell.row == row && cell.column == column; });
+                if (it != table.cells.end())
+                    add(Kind::Named, row, column, *it);
+                else
+                    add(Kind::Empty, row, column, {row, column, {}, {}, {}});
+            }
     }
 
     mutable std::vector<QAccessible::Id> ids_;

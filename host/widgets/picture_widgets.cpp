@@ -162,21 +162,34 @@ void PictureFrame::focusOutEvent(QFocusEvent* event)
     QWidget::focusOutEvent(event);
 }
 
-void PictureCanvas::recordText(const QString& text, const QRectF& box)
+void PictureCanvas::textsChanged()
 {
-    printed_.push_back({text, box});
     textsVersion_ = textsVersion_ == ~0u ? 1 : textsVersion_ + 1;
     printedTextsChanged(parentWidget());
 }
 
+void PictureCanvas::recordText(const QString& text, const QRectF& box)
+{
+    printed_.push_back({text, box});
+    textsChanged();
+}
+
 void PictureCanvas::clearTexts()
 {
-    if (printed_.empty())
+    if (printed_.empty() && !table_)
         return;
     printed_.clear();
-    textsVersion_ = textsVersion_ == ~0u ? 1 : textsVersion_ + 1;
-    printedTextsChanged(parentWidget());
+    table_.reset();
+    textsChanged();
 }
+
+void PictureCanvas::setTable(std::optional<Table> table)
+{
+    table_ = std::move(table);
+    textsChanged();
+}
+
+void PictureCanvas::click(QPointF at) { owner_.click(float(at.x()), float(at.y())); }
 
 static int buttonOf(Qt::MouseButtons buttons)
 {

@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QRegion>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -53,12 +54,33 @@ public:
         QRectF box;  // logical pixels from the inner corner
     };
 
+    // A grid described for screen readers (PictureBox::describeTable), in
+    // logical pixels from the inner corner.
+    struct Table {
+        QString name;
+        QStringList headings;
+        struct Cell {
+            int row, column;
+            QString name;
+            QRectF box;       // of its text
+            QPointF pressAt;  // in the picture's scale units
+        };
+        std::vector<Cell> cells;
+    };
+
     PictureCanvas(QWidget* parent, PictureBox& owner);
+
+    // Replaces the table, or with none forgets it.
+    void setTable(std::optional<Table> table);
+    const std::optional<Table>& table() const { return table_; }
+    // A press and release of the left button, as a user's click at `at`
+    // (scale units) raises them.
+    void click(QPointF at);
 
     void recordText(const QString& text, const QRectF& box);
     void clearTexts();
     const std::vector<PrintedText>& printedTexts() const { return printed_; }
-    // Changes with every change of the record; never 0.
+    // Changes with every change of the record or the table; never 0.
     unsigned textsVersion() const { return textsVersion_; }
 
     // Shows the image from `origin` (logical pixels from the widget's
@@ -102,6 +124,8 @@ private:
     // Where the image may differ from its back colour, in the widget.
     QRegion inkedRegion() const;
     unsigned textsVersion_ = 1;
+    std::optional<Table> table_;
+    void textsChanged();
 };
 
 // Calls `resized` each time `watched` changes size, for as long as both live.

@@ -2,7 +2,9 @@
 """Prints what a screen reader reads of one program: the accessible tree of
 its application, one object a line, indented by depth, as
   role 'name' {states} [description] =value
-Usage: read_tree.py PID
+Usage: read_tree.py PID [--press NAME]
+With --press it first does the first action of the object named NAME (a
+screen reader's "click"), then prints the tree.
 """
 import sys
 import time
@@ -42,12 +44,39 @@ def walk(node, depth, out):
             walk(child, depth + 1, out)
 
 
+def find(node, name):
+    if node.name == name:
+        return node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        found = find(child, name) if child is not None else None
+        if found is not None:
+            return found
+    return None
+
+
+def press(app, name):
+    node = find(app, name)
+    if node is None:
+        print("nothing named %r" % name, file=sys.stderr)
+        return False
+    action = node.queryAction()
+    if action.nActions < 1 or not action.doAction(0):
+        print("%r has no action to do" % name, file=sys.stderr)
+        return False
+    time.sleep(0.3)
+    return True
+
+
 def main():
     pid = int(sys.argv[1])
+    pressed = sys.argv[3] if len(sys.argv) > 3 and sys.argv[2] == "--press" else None
     desktop = pyatspi.Registry.getDesktop(0)
     for _ in range(100):
         for app in desktop:
             if app is not None and app.get_process_id() == pid and app.childCount:
+                if pressed is not None and not press(app, pressed):
+                    return 1
                 out = []
                 walk(app, 0, out)
                 print("\n".join(out))
