@@ -37,7 +37,7 @@ Application::Application(int& argc, char** argv, std::u16string title, std::stri
     QApplication::setApplicationName(QString::fromStdU16String(title));
     impl_ = std::make_unique<Impl>(argc, argv);
     QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopId.data(), qsizetype(desktopId.size())));
-    setProgramIcon();
+    setProgramIconAfterFirstPaint();
     describeToScreenReaders();
     QApplication::setFont(defaultFont());
     setProgramTitle(std::move(title));
