@@ -14,6 +14,10 @@ namespace winmm {
 class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
+
+    // Whether the output has stopped taking sound for good, as when its
+    // sound server went away: nothing the playback renders is heard.
+    virtual bool lost() const { return false; }
 };
 
 // Opens the first output of `settings.drivers` that opens and starts it

@@ -86,6 +86,13 @@ SequencerDevice::SequencerDevice(Tune tune, const ServiceSettings& settings)
 {
 }
 
+Playback& SequencerDevice::playback()
+{
+    if (output_->lost())
+        throw Failure{Error::noAudioOutput};
+    return playback_;
+}
+
 SequencerDevice::~SequencerDevice()
 {
     playback_.stop();

@@ -6,8 +6,9 @@
 // Opening checks, in this order, that the file can be read, that it is a
 // MIDI file, that the soundfont loads and that an audio output opens, and
 // throws the Failure of the first that does not hold. Destroying the device
-// stops the sound and frees everything: playback, audio output, then the
-// synthesizer.
+// stops the sound at once and frees the playback, the audio output and the
+// synthesizer, without waiting on the sound system: an audio driver lets go
+// of its sound server in the background (driver_output.h).
 
 #include "audio_output.h"
 #include "playback.h"
@@ -26,7 +27,11 @@ public:
     SequencerDevice& operator=(const SequencerDevice&) = delete;
     ~SequencerDevice();
 
-    Playback& playback() { return playback_; }
+    // The playback, for every command but closing. Throws
+    // Failure{Error::noAudioOutput} once the audio output is lost (its sound
+    // server went away while the tune played): the device can then only be
+    // closed.
+    Playback& playback();
 
 private:
     SequencerDevice(Tune tune, const ServiceSettings& settings);
