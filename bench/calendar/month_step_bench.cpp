@@ -1,34 +1,74 @@
 // SPDX-License-Identifier: MIT
-// The cost of one month step: ChangeMonth reading the heading back,
-// drawing the new month into the persistent image and moving the marker;
-// with argument 1 also the repaint of what changed, as the window shows it.
+// The cost of one month step, walking forward from January of year 1 month
+// after month, so that every step draws a month not shown just before:
+//   MonthStep/click  a click on "＋" as the user gives it (press and release
+//                    through the toolkit to Command2_Click), with the repaint
+//                    of what changed, as the window shows it;
+//   MonthStep/model  ChangeMonth alone: the heading read back, the new month
+//                    drawn into the persistent image and the marker moved.
+// At December 9999, the last month shown, the walk starts again at year 1,
+// outside the timing.
 #include "calendar/form1.h"
 
 #include "host/application.h"
+#include "host/testing/widgets.h"
 
 #include <QCoreApplication>
+#include <QTest>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <functional>
 
-static void MonthStep(benchmark::State& state)
+namespace {
+
+// Steps from January of year 1 to December 9999.
+constexpr long stepsPerWalk = 9999L * 12 - 1;
+
+void walkForward(benchmark::State& state, Form1& form, const std::function<void()>& step)
 {
-    const bool repaint = state.range(0) != 0;
+    long left = 0;
+    for (auto _ : state) {
+        if (left == 0) {
+            state.PauseTiming();
+            host::Int16 year = 1, month = 1;
+            form.Calender(year, month);
+            QCoreApplication::processEvents();
+            left = stepsPerWalk;
+            state.ResumeTiming();
+        }
+        step();
+        --left;
+    }
+}
+
+void Click(benchmark::State& state)
+{
     auto form = host::start<Form1>();
     QCoreApplication::processEvents();
-    host::Int16 forward = 1, back = -1;
-    bool ahead = false;
-    for (auto _ : state) {
-        // Forward and back in turn, so the month stays near September 2004.
-        form->ChangeMonth(ahead ? back : forward);
-        ahead = !ahead;
-        if (repaint)
-            QCoreApplication::processEvents();
-    }
-    QCoreApplication::processEvents();
+    QWidget* plus = host::testing::window(*form)->findChild<QWidget*>("Command2");
+    walkForward(state, *form, [plus] {
+        QTest::mouseClick(plus, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    });
 }
-BENCHMARK(MonthStep)->ArgName("repaint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void Model(benchmark::State& state)
+{
+    auto form = host::start<Form1>();
+    QCoreApplication::processEvents();
+    walkForward(state, *form, [&form] {
+        host::Int16 forward = 1;
+        form->ChangeMonth(forward);
+    });
+}
+
+}  // namespace
+
+BENCHMARK(Click)->Name("MonthStep/click")->Unit(benchmark::kMicrosecond);
+BENCHMARK(Model)->Name("MonthStep/model")->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
