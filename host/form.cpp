@@ -26,11 +26,6 @@ namespace host {
 
 namespace {
 
-RuntimeError layoutError(const std::u16string& what)
-{
-    return RuntimeError(5, u"レイアウト表が不正です: " + what);
-}
-
 Text textOf(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())).toStdU16String(); }
 
 // Position and size are numbers within the table's bounds, sizes not negative.
@@ -60,7 +55,7 @@ std::unique_ptr<Control> makeControl(const ControlRow& row, const Container& con
     case ControlClass::Form:
         break;
     }
-    throw layoutError(u"フォームは先頭の行だけです: " + textOf(row.name));
+    throw errors::invalidLayout(u"フォームは先頭の行だけです: " + textOf(row.name));
 }
 
 }  // namespace
@@ -68,10 +63,10 @@ std::unique_ptr<Control> makeControl(const ControlRow& row, const Container& con
 Form::Form(const Layout& layout) : layout_(layout)
 {
     if (layout.empty() || layout.front().kind != ControlClass::Form)
-        throw layoutError(u"先頭の行はフォームです");
+        throw errors::invalidLayout(u"先頭の行はフォームです");
     const ControlRow& self = layout.front();
     if (!placeable(self))
-        throw layoutError(u"フォームの大きさ");
+        throw errors::invalidLayout(u"フォームの大きさ");
     window_ = std::make_unique<FormWindow>(FormWindow::Listener{
         .resized = [this] { raiseResize(); },
         .needsPaint = [this] { raisePaint(); },
@@ -86,14 +81,14 @@ Form::Form(const Layout& layout) : layout_(layout)
     for (size_t i = 1; i < layout.size(); ++i) {
         const ControlRow& row = layout[i];
         if (row.name.empty() || row.name == self.name || find(row.name))
-            throw layoutError(u"名前が重複しているか空です: " + textOf(row.name));
+            throw errors::invalidLayout(u"名前が重複しているか空です: " + textOf(row.name));
         if (!placeable(row))
-            throw layoutError(u"位置か大きさが不正です: " + textOf(row.name));
+            throw errors::invalidLayout(u"位置か大きさが不正です: " + textOf(row.name));
         const Container* container = this;
         if (!row.container.empty() && row.container != self.name) {
             container = dynamic_cast<PictureBox*>(find(row.container));
             if (!container)
-                throw layoutError(u"コンテナがありません: " + textOf(row.container));
+                throw errors::invalidLayout(u"コンテナがありません: " + textOf(row.container));
         }
         controls_.push_back(makeControl(row, *container));
         QWidget* widget = internal::Access::widget(*controls_.back());
@@ -151,7 +146,7 @@ void Form::connect(const std::map<std::string_view, Handler>& handlers)
         for (const EventBinding& binding : layout_[i].events) {
             const auto it = handlers.find(binding.handler);
             if (it == handlers.end())
-                throw layoutError(u"ハンドラがありません: " + textOf(binding.handler));
+                throw errors::invalidLayout(u"ハンドラがありません: " + textOf(binding.handler));
             bool bound = false;
             if (i == 0) {
                 const Handler& h = it->second;
@@ -174,7 +169,7 @@ void Form::connect(const std::map<std::string_view, Handler>& handlers)
                 bound = internal::Access::bindEvent(*controls_[i - 1], binding.event, it->second);
             }
             if (!bound)
-                throw layoutError(u"イベントとハンドラが合いません: " + textOf(binding.event) + u" / " +
+                throw errors::invalidLayout(u"イベントとハンドラが合いません: " + textOf(binding.event) + u" / " +
                                   textOf(binding.handler));
         }
     }

@@ -40,7 +40,7 @@ void reportUnhandled(std::exception_ptr escaped)
     } catch (const RuntimeError& error) {
         report(error);
     } catch (const std::exception& error) {
-        report(RuntimeError(51, u"内部エラー: " + QString::fromLocal8Bit(error.what()).toStdU16String()));
+        report(errors::internalError(QString::fromLocal8Bit(error.what()).toStdU16String()));
     }
 }
 

@@ -32,5 +32,9 @@ RuntimeError memberNotFound(const std::u16string& member)
     return {438, u"オブジェクトはメンバ " + member + u" をサポートしていません。"};
 }
 
+RuntimeError invalidLayout(const std::u16string& what) { return {5, u"レイアウト表が不正です: " + what}; }
+
+RuntimeError internalError(const std::u16string& what) { return {51, u"内部エラー: " + what}; }
+
 }  // namespace errors
 }  // namespace host
