@@ -9,6 +9,17 @@
 
 namespace winmm {
 
+namespace {
+
+// How long closing waits for the driver to go. A driver whose sound system
+// answers at once (ALSA; a sound server that is gone) goes within it, and
+// leaves nothing open behind the close; one blocked on a sound server (half
+// a second when the server plays along, for ever when it hangs) goes on
+// behind.
+constexpr std::chrono::milliseconds patience{20};
+
+}  // namespace
+
 // What the driver calls back: the playback until the output closes, and
 // silence after. It lives as long as the driver, which may outlive the
 // output on the teardown thread.
@@ -118,7 +129,7 @@ DriverOutput::DriverOutput(fluid_audio_driver_t* driver, std::shared_ptr<DriverF
 DriverOutput::~DriverOutput()
 {
     feed_->cutOff();
-    tearDownLater([driver = driver_, feed = feed_] { delete_fluid_audio_driver(driver); });
+    tearDown([driver = driver_, feed = feed_] { delete_fluid_audio_driver(driver); }, patience);
 }
 
 bool DriverOutput::lost() const { return feed_->lost(); }

@@ -3,11 +3,11 @@
 // The system's sound through a FluidSynth audio driver, which calls back
 // from a thread of its own for every period it needs.
 //
-// Closing never waits on the sound system. The callback is cut off from the
-// playback at once, so that only silence is rendered from then on, and the
-// driver is deleted on the teardown thread (teardown_thread.h): deleting it
-// waits for its thread, which may be blocked writing to a sound server that
-// is slow, stopped or hung. The playback and the synthesizer can go at once,
+// Closing waits on the sound system only a few milliseconds. The callback is
+// cut off from the playback at once, so that only silence is rendered from
+// then on, and the driver is deleted on the teardown thread
+// (teardown_thread.h): deleting it waits for its thread, which may be
+// blocked writing to a sound server that is slow, stopped or hung. The playback and the synthesizer can go at once,
 // since the driver's thread no longer reaches them, and FluidSynth's drivers
 // read their settings only while they open.
 //

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -104,15 +105,24 @@ TeardownThread teardowns;
 
 }  // namespace
 
-void tearDownLater(std::function<void()> work) noexcept
+void tearDown(std::function<void()> work, std::chrono::milliseconds patience) noexcept
 {
-    bool taken = false;
+    std::function<void()> told;
+    std::future<void> ended;
     try {
-        taken = teardowns.take(work);
+        auto ending = std::make_shared<std::promise<void>>();
+        ended = ending->get_future();
+        told = [work, ending] {
+            work();
+            ending->set_value();
+        };
+        if (teardowns.take(told)) {
+            ended.wait_for(patience);
+            return;
+        }
     } catch (...) {
     }
-    if (!taken)
-        work();
+    work();
 }
 
 }  // namespace winmm

@@ -9,12 +9,15 @@
 // process ends, it is given a bounded time to finish; work that is still
 // blocked then does not hold up the end of the process.
 
+#include <chrono>
 #include <functional>
 
 namespace winmm {
 
 // Runs `work` on the teardown thread, or right here when no thread can be
-// had (out of memory or threads), since then nothing else can run it.
-void tearDownLater(std::function<void()> work) noexcept;
+// had (out of memory or threads), since then nothing else can run it, and
+// waits for it at most `patience`: work that ends at once has ended when
+// this returns, and work that blocks goes on behind.
+void tearDown(std::function<void()> work, std::chrono::milliseconds patience) noexcept;
 
 }  // namespace winmm

@@ -144,6 +144,19 @@ int SoundServer::recordedPeak(double seconds) const
     return peak;
 }
 
+int SoundServer::streams() const
+{
+    const std::string command = "pactl --server='" + address() + "' list short sink-inputs 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return 0;
+    int lines = 0;
+    for (int c; (c = std::fgetc(pipe)) != EOF;)
+        lines += c == '\n';
+    ::pclose(pipe);
+    return lines;
+}
+
 std::string SoundServer::log() const
 {
     std::ifstream in(folder_ / "server.log");

@@ -31,6 +31,9 @@ public:
     // Kills the server at once, as a crash would.
     void kill();
 
+    // The streams that clients play to the sink.
+    int streams() const;
+
     // The peak of the 16-bit samples that the sink plays over `seconds`,
     // recorded from its monitor; -1 when nothing could be recorded.
     int recordedPeak(double seconds) const;

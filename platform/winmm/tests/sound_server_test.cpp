@@ -5,6 +5,10 @@
 #include "service_fixture.h"
 #include "sound_server.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -13,6 +17,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 using winmm_test::send;
 using winmm_test::SoundServer;
 
@@ -27,14 +32,14 @@ std::string openCommand() { return "open " + winmm_test::midiFile("good/tune_300
 
 struct Timed {
     int32_t code;
-    std::chrono::steady_clock::duration took;
+    Clock::duration took;
 };
 
 Timed timed(const char* command)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const Clock::time_point start = Clock::now();
     const int32_t code = send(command).code;
-    return {code, std::chrono::steady_clock::now() - start};
+    return {code, Clock::now() - start};
 }
 
 class ThroughSoundServer : public winmm_test::ServiceTest {
@@ -139,5 +144,31 @@ INSTANTIATE_TEST_SUITE_P(Commands, Silencing, ::testing::Values("stop tune", "cl
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param).substr(0, std::string(info.param).find(' '));
                          });
+
+TEST_F(ThroughSoundServer, TheProcessEndsWhileTheServerHangs)
+{
+    // The helper plays for 300 ms and returns from main with the tune open;
+    // the server hangs from the moment the helper's stream appears.
+    const std::string tune = winmm_test::midiFile("good/tune_3000ms.mid").string();
+    char* const argv[] = {const_cast<char*>(MADO_TEST_PLAY_AND_EXIT), const_cast<char*>(tune.c_str()), nullptr};
+    pid_t helper;
+    ASSERT_EQ(::posix_spawn(&helper, argv[0], nullptr, nullptr, argv, environ), 0);
+    for (int i = 0; i < 250 && server().streams() == 0; ++i)
+        std::this_thread::sleep_for(20ms);
+    server().pause();
+    const Clock::time_point hung = Clock::now();
+    // A helper that waits on the server for good is let go after a while.
+    int status = 0;
+    while (::waitpid(helper, &status, WNOHANG) == 0) {
+        if (Clock::now() - hung > 10s) {
+            server().resume();
+            ::waitpid(helper, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_LT(Clock::now() - hung, 6s) << "the end of the process waits on the server";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
 
 }  // namespace
