@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Time that "stop" takes while a hostile tune plays (the dense moments at
-// its start), through the file output: for each tune of the hostile corpus
-// and each moment after "play", min, median and max over the repetitions.
+// its start), through the file output and through the sound server that
+// PULSE_SERVER names (run under bench/winmm/with_sound_server; without one
+// those rows end in an error): for each tune of the hostile corpus, each
+// moment after "play" and each output, min, median and max over the
+// repetitions.
 #include "platform/winmm/media_control.h"
 
 #include <benchmark/benchmark.h>
@@ -26,16 +29,27 @@ int32_t send(const std::string& command)
 
 const char* const tunes[] = {
     "dense_max.mid", "dense_300k.mid", "tempo_dense.mid", "huge_sysex.mid", "many_sysex.mid", "dense_controllers.mid",
+    "held.mid",
 };
 
-// state.range(0): the tune; state.range(1): milliseconds from "play" to "stop".
+// The audio drivers of the service's settings: its WAV file output, and
+// the system's sound through a sound server.
+const char* const outputs[] = {"file", "pulseaudio"};
+
+// state.range(0): the tune; state.range(1): milliseconds from "play" to
+// "stop"; state.range(2): the output.
 void StopWhilePlaying(benchmark::State& state)
 {
     const std::string tune = tunes[state.range(0)];
-    state.SetLabel(tune);
+    const std::string output = outputs[state.range(2)];
+    state.SetLabel(tune + " " + output);
+    if (output != "file" && !std::getenv("PULSE_SERVER")) {
+        state.SkipWithError("no sound server: run under bench/winmm/with_sound_server");
+        return;
+    }
     const std::filesystem::path wav =
         std::filesystem::temp_directory_path() / ("mado-bench-stop-" + std::to_string(::getpid()) + ".wav");
-    ::setenv("MADO_AUDIO_DRIVER", "file", 1);
+    ::setenv("MADO_AUDIO_DRIVER", output.c_str(), 1);
     ::setenv("MADO_AUDIO_FILE", wav.c_str(), 1);
     ::unsetenv("MADO_SOUNDFONT");
     const std::string open = std::string("open \"") + MADO_BENCH_HOSTILE_FOLDER + "/" + tune + "\" alias tune";
@@ -60,7 +74,8 @@ double largest(const std::vector<double>& times) { return *std::max_element(time
 }  // namespace
 
 BENCHMARK(StopWhilePlaying)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(tunes) - 1, 1), {0, 20, 200}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(tunes) - 1, 1), {0, 20, 200},
+                   benchmark::CreateDenseRange(0, std::size(outputs) - 1, 1)})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
