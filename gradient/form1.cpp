@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "form1.h"
 
+#include "system_functions.h"
+
 #include "host/numeric.h"
-#include "host/loader/function.h"
-#include "platform/msimg32/gradient_records.h"
 
 using host::ControlClass;
 
@@ -18,11 +18,9 @@ const host::Handlers<Form1> Form1::handlers = {
     {"Form_Load", &Form1::Form_Load},
 };
 
-namespace {
+decltype(shadebar::system::GradientFill) shadebar::system::GradientFill{"msimg32.dll", "GradientFill"};
 
-const loader::Function<int32_t(int32_t hdc, const TRIVERTEX* vertices, int32_t vertexCount,
-                               const GRADIENT_RECT* rects, int32_t rectCount, int32_t mode)>
-    GradientFill{"msimg32.dll", "GradientFill"};
+namespace {
 
 constexpr host::Int16 pixelScale = 3;
 
@@ -53,5 +51,5 @@ void Form1::DrawGradient()
 
     const GRADIENT_RECT rect = {.UpperLeft = 1, .LowerRight = 0};
     const int32_t hdc = host::roundToInt32(picture.property("hdc"));
-    GradientFill(hdc, vertices, 2, &rect, 1, GRADIENT_FILL_RECT_H);
+    shadebar::system::GradientFill(hdc, vertices, 2, &rect, 1, GRADIENT_FILL_RECT_H);
 }

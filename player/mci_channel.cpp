@@ -3,29 +3,30 @@
 
 #include "ansi_buffer.h"
 
+#include "system_functions.h"
+
 #include "host/services.h"
 #include "code_page/code_page.h"
-#include "host/loader/function.h"
 
 namespace player {
 
-namespace {
+namespace system {
 
-loader::Function<int32_t(const char*, char*, uint32_t, intptr_t)> mciSendStringA{"winmm.dll", "mciSendStringA"};
-loader::Function<int32_t(int32_t, char*, uint32_t)> mciGetErrorStringA{"winmm.dll", "mciGetErrorStringA"};
-loader::Function<uint32_t(const char*, char*, uint32_t)> GetShortPathNameA{"kernel32", "GetShortPathNameA"};
+decltype(mciSendStringA) mciSendStringA{"winmm.dll", "mciSendStringA"};
+decltype(mciGetErrorStringA) mciGetErrorStringA{"winmm.dll", "mciGetErrorStringA"};
+decltype(GetShortPathNameA) GetShortPathNameA{"kernel32", "GetShortPathNameA"};
 
-}  // namespace
+}  // namespace system
 
 int32_t mci_string(const host::Text& sndstring, host::Text& rtnstring)
 {
     AnsiBuffer buffer;
     const std::string command = code_page::fromUnicode(sndstring);
     const int32_t code =
-        buffer.pass([&](char* bytes) { return mciSendStringA(command.c_str(), bytes, AnsiBuffer::length, 0); });
+        buffer.pass([&](char* bytes) { return system::mciSendStringA(command.c_str(), bytes, AnsiBuffer::length, 0); });
     if (code != 0) {
         host::beep();
-        buffer.pass([&](char* bytes) { return mciGetErrorStringA(code, bytes, AnsiBuffer::length); });
+        buffer.pass([&](char* bytes) { return system::mciGetErrorStringA(code, bytes, AnsiBuffer::length); });
     }
     if (std::optional<host::Text> reply = buffer.beforeFirstNul())
         rtnstring = std::move(*reply);
@@ -36,7 +37,7 @@ host::Text get_ShortName(const host::Text& longName)
 {
     AnsiBuffer buffer;
     const std::string name = code_page::fromUnicode(longName);
-    buffer.pass([&](char* bytes) { return GetShortPathNameA(name.c_str(), bytes, AnsiBuffer::length); });
+    buffer.pass([&](char* bytes) { return system::GetShortPathNameA(name.c_str(), bytes, AnsiBuffer::length); });
     return buffer.beforeFirstNul().value_or(host::Text());
 }
 

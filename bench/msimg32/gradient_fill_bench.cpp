@@ -5,7 +5,7 @@
 // a whole 8K screen. Both are timed by the clock on the wall, and their
 // processor time is that of the whole process, as QPainter may spread large
 // fills over threads.
-#include "platform/msimg32/gradient_fill.h"
+#include "service_interfaces/gradient_fill.h"
 
 #include "host/application.h"
 #include "host/form.h"

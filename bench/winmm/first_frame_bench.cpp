@@ -2,7 +2,7 @@
 // Time from "open" and "play" of a tune to the first audio frame written,
 // with the default soundfont, through the file output (the WAV header's
 // data size shows the first block the moment it is written).
-#include "platform/winmm/media_control.h"
+#include "service_interfaces/media_control.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // Opens and plays the tune named on the command line through the media
 // service, waits the given number of seconds and closes it: the process that
 // bench/winmm/long_tune.py watches.
-#include "platform/winmm/media_control.h"
+#include "service_interfaces/media_control.h"
 
 #include <chrono>
 #include <string>

@@ -6,7 +6,7 @@
 // median and max in milliseconds.
 //
 //     bench/winmm/with_sound_server BUILD/bin/bench_winmm_stop_close [ROUNDS]
-#include "platform/winmm/media_control.h"
+#include "service_interfaces/media_control.h"
 
 #include <unistd.h>
 

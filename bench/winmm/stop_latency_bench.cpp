@@ -5,7 +5,7 @@
 // those rows end in an error): for each tune of the hostile corpus, each
 // moment after "play" and each output, min, median and max over the
 // repetitions.
-#include "platform/winmm/media_control.h"
+#include "service_interfaces/media_control.h"
 
 #include <benchmark/benchmark.h>
 

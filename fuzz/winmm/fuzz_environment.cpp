@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "fuzz_environment.h"
 
-#include "platform/winmm/media_control.h"
+#include "service_interfaces/media_control.h"
 
 #include <unistd.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "short_path.h"
+#include "service_interfaces/short_path.h"
 
 #include "alias_folder.h"
 #include "readable_path.h"

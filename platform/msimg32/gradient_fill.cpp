@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/msimg32/gradient_fill.h"
+#include "service_interfaces/gradient_fill.h"
 
 #include "device_context/device_context.h"
 #include "platform/msimg32/rectangle_fill.h"

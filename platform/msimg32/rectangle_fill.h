@@ -4,7 +4,7 @@
 // vertices, clipped to the surface, its colour running along x or along y.
 
 #include "device_context/device_context.h"
-#include "platform/msimg32/gradient_records.h"
+#include "service_interfaces/gradient_records.h"
 
 namespace msimg32 {
 

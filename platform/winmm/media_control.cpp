@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "media_control.h"
+#include "service_interfaces/media_control.h"
 
 #include "error_codes.h"
 #include "error_texts.h"

@@ -2,7 +2,7 @@
 // The alias folder against what others may have put in its place, and its
 // size over a process's life.
 #include "platform/kernel32/alias_folder.h"
-#include "platform/kernel32/short_path.h"
+#include "service_interfaces/short_path.h"
 #include "tests/support/private_folder.h"
 
 #include <gtest/gtest.h>

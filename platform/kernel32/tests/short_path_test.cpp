@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/kernel32/short_path.h"
+#include "service_interfaces/short_path.h"
 #include "tests/support/private_folder.h"
 
 #include <gtest/gtest.h>

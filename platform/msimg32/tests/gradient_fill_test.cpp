@@ -2,7 +2,7 @@
 // GradientFill drawing into a picture box's persistent image: exact pixels
 // of small fills, the ramp over a wide band, and every call that must fail
 // without drawing.
-#include "platform/msimg32/gradient_fill.h"
+#include "service_interfaces/gradient_fill.h"
 
 #include "device_context/device_context.h"
 #include "host/form.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Opens and plays the tune named on the command line, then ends the process
 // 300 ms later without closing it: the service must stop the sound itself.
-#include "platform/winmm/media_control.h"
+#include "service_interfaces/media_control.h"
 
 #include <chrono>
 #include <string>

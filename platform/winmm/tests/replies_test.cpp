@@ -2,7 +2,7 @@
 // Replies and error texts as they reach the caller's buffer.
 #include "service_fixture.h"
 
-#include "platform/winmm/media_control.h"
+#include "service_interfaces/media_control.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "service_fixture.h"
 
-#include "platform/winmm/media_control.h"
+#include "service_interfaces/media_control.h"
 #include "tests/support/wav_file.h"
 
 #include <array>

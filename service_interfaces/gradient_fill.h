@@ -13,9 +13,8 @@
 // missing table, a vertex index outside the table or an unknown mode returns
 // 0 and draws nothing.
 
-#include "platform/msimg32/gradient_records.h"
-
-#define MADO_EXPORT extern "C" __attribute__((visibility("default")))
+#include "service_interfaces/exports.h"
+#include "service_interfaces/gradient_records.h"
 
 MADO_EXPORT int32_t GradientFill(int32_t hdc, const TRIVERTEX* vertices, int32_t vertexCount,
                                 const GRADIENT_RECT* rects, int32_t rectCount, int32_t mode) noexcept;

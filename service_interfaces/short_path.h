@@ -6,7 +6,7 @@
 // gives one that no command-string parser can misread: the absolute path
 // itself when it is free of blanks, quotes and control characters and fits
 // the buffer, and otherwise a short alias of our own, a symbolic link to the
-// file in a private folder of the user's (alias_folder.h), named by a hash of
+// file in a private folder of the user's (platform/kernel32/alias_folder.h), named by a hash of
 // the path and keeping the file's extension. When no alias can be made
 // (a full disk, no descriptor left), a path free of quotes and control
 // characters is given between double quotes, which a command-string parser
@@ -14,9 +14,9 @@
 // path is always the same; it lasts at least until the process asks for
 // kLinksPerProcess other aliases, and at most until the process ends.
 
-#include <cstdint>
+#include "service_interfaces/exports.h"
 
-#define MADO_EXPORT extern "C" __attribute__((visibility("default")))
+#include <cstdint>
 
 // Writes the short form of `longPath` (in the code page) and a NUL into
 // `buffer` and returns its length without the NUL. When it does not fit in

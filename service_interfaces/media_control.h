@@ -4,15 +4,15 @@
 // these names for programs that look them up by name.
 //
 // Text is in the system's ANSI code page (code_page/code_page.h).
-// Results are 0 for success or an error code of error_codes.h; no exception
+// Results are 0 for success or an error code of platform/winmm/error_codes.h; no exception
 // leaves them, and what the system refuses the service (memory, a thread)
 // comes back as Error::outOfMemory.
 
+#include "service_interfaces/exports.h"
+
 #include <cstdint>
 
-#define MADO_EXPORT extern "C" __attribute__((visibility("default")))
-
-// Carries out `command` (see interpreter.h) and writes its reply, at most
+// Carries out `command` (see platform/winmm/interpreter.h) and writes its reply, at most
 // `length` - 1 bytes and a terminating NUL, into `reply`; a failed command
 // leaves an empty reply. `reply` may be null when `length` is 0. A
 // notification asked for with "notify" would go to `callbackWindow`; no
