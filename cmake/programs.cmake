@@ -125,6 +125,18 @@ function(mado_add_program target form)
   add_executable(${target} main.cpp)
   target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/identity")
   target_link_libraries(${target} PRIVATE ${form})
+  # The program's own icon, built in as :/icons/<desktop id>.png, for its
+  # windows where no icon theme has it (a program that is not installed).
+  find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+  mado_program_get(svg ${target} ICON)
+  set(png "${CMAKE_CURRENT_BINARY_DIR}/icon/${DESKTOP_ID}.png")
+  add_custom_command(OUTPUT "${png}"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${CMAKE_CURRENT_BINARY_DIR}/icon"
+    COMMAND "${RSVG_CONVERT}" -w 128 -h 128 -o "${png}" "${svg}"
+    DEPENDS "${svg}" VERBATIM)
+  qt_add_resources(${target} program_icon PREFIX /icons BASE "${CMAKE_CURRENT_BINARY_DIR}/icon" FILES "${png}")
+  # The built-in resource registers itself with Qt's core library.
+  target_link_libraries(${target} PRIVATE Qt6::Core)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME "${EXECUTABLE}")
   install(TARGETS ${target} RUNTIME DESTINATION "${MADO_PROGRAMDIR}")
   file(RELATIVE_PATH bin_to_program "/prefix/${CMAKE_INSTALL_BINDIR}" "/prefix/${MADO_PROGRAMDIR}/${EXECUTABLE}")
