@@ -5,7 +5,9 @@
 #   EXECUTABLE  its file name, which is also its window title and its Japanese menu name
 #   COMMAND     the ASCII command installed beside it
 #   RUN_NAMES   more names ./run accepts, beside the executable, target and command
-#   DESKTOP_ID  its desktop entry, icon (packaging/icons/<id>.svg), metainfo and window class
+#   FOLDER      its folder: its form, main.cpp, tests, icon (icon.svg) and
+#               its manual page's own sections (manual.en, manual.ja)
+#   DESKTOP_ID  its desktop entry, icon name, metainfo and window class
 #   and the texts of its menu entry, metainfo and manual page.
 # mado_program_get(VAR TARGET FIELD) reads a field back; MADO_PROGRAMS lists the targets.
 
@@ -17,7 +19,7 @@ function(mado_program target)
   foreach(field IN LISTS MADO_PROGRAM_FIELDS)
     set_property(GLOBAL PROPERTY "mado_${target}_${field}" "${P_${field}}")
   endforeach()
-  set_property(GLOBAL PROPERTY "mado_${target}_ICON" "${PROJECT_SOURCE_DIR}/packaging/icons/${P_DESKTOP_ID}.svg")
+  set_property(GLOBAL PROPERTY "mado_${target}_ICON" "${PROJECT_SOURCE_DIR}/${P_FOLDER}/icon.svg")
   set_property(GLOBAL APPEND PROPERTY mado_programs ${target})
 endfunction()
 
@@ -95,8 +97,9 @@ get_property(MADO_PROGRAMS GLOBAL PROPERTY mado_programs)
 
 # The table of programs for ./run, written when this file is run as a script
 # (cmake -DMADO_PROGRAMS_TSV=FILE -P cmake/programs.cmake), without a build:
-# target, executable, command, desktop id and the names ./run accepts,
-# comma-separated.
+# target, executable, command, desktop id, the commands installed (as
+# mado_program_commands gives them) and the names ./run accepts, the last
+# two comma-separated.
 if(DEFINED MADO_PROGRAMS_TSV)
   set(_tsv "")
   foreach(target IN LISTS MADO_PROGRAMS)
@@ -107,7 +110,9 @@ if(DEFINED MADO_PROGRAMS_TSV)
     list(PREPEND names ${exe} ${target} ${command})
     list(REMOVE_DUPLICATES names)
     list(JOIN names "," names)
-    string(APPEND _tsv "${target}\t${exe}\t${command}\t${id}\t${names}\n")
+    mado_program_commands(commands ${target})
+    list(JOIN commands "," commands)
+    string(APPEND _tsv "${target}\t${exe}\t${command}\t${id}\t${commands}\t${names}\n")
   endforeach()
   file(WRITE "${MADO_PROGRAMS_TSV}" "${_tsv}")
 endif()

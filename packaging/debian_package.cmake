@@ -22,11 +22,16 @@ set(CPACK_PACKAGE_VENDOR "The mado developers")
 set(CPACK_PACKAGE_CONTACT "${MADO_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${MADO_HOMEPAGE}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "four small desktop programs with a Japanese user interface")
+# The long description: a line for each program of the registry, then the
+# runtime they share.
+set(description "")
+foreach(target IN LISTS MADO_PROGRAMS)
+  mado_program_get(executable ${target} EXECUTABLE)
+  mado_program_get(summary ${target} SUMMARY)
+  string(APPEND description "${executable}: ${summary}.\n")
+endforeach()
 set(CPACK_PACKAGE_DESCRIPTION
-  "カレンダー shows a month and frames a day; scrollpane moves a large canvas
-with scroll bars or by dragging; 音楽 plays and stops a MIDI tune; shadebar
-shows a band shaded from light violet to green. They run on their own forms
-runtime on Qt 6 Widgets, on X11 and Wayland.")
+  "${description}They run on their own forms runtime on Qt 6 Widgets, on X11 and Wayland.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -20,25 +20,26 @@ fail() { echo "install_tree: $*" >&2; failures=$((failures + 1)); }
 
 libdir="$prefix/$MADO_LIBDIR"
 programdir="$prefix/$MADO_PROGRAMDIR"
-programs=("$programdir"/カレンダー "$programdir"/scrollpane "$programdir"/音楽 "$programdir"/shadebar)
-for f in "${programs[@]}"; do
-  [[ -x "$f" && ! -L "$f" ]] || fail "missing program $f"
-done
-[[ -f "$programdir/pio.mid" ]] || fail "pio.mid is not beside 音楽"
-while read -r command program; do
-  [[ -L "$prefix/bin/$command" && "$(realpath "$prefix/bin/$command")" == "$programdir/$program" ]] ||
-    fail "bin/$command does not lead to $program"
-  for page in "$prefix/share/man/man1/$command.1.gz" "$prefix/share/man/ja/man1/$command.1.gz"; do
-    [[ -f "$page" ]] || fail "no manual page $page"
+# Each program of the registry in place, and each of its commands a link to
+# it with its manual page in English and Japanese.
+table="$work/programs.tsv"
+cmake -DMADO_PROGRAMS_TSV="$table" -P "$MADO_SOURCE/cmake/programs.cmake"
+[[ -s "$table" ]] || fail "the registry names no program"
+while IFS=$'\t' read -r target program command id commands names; do
+  [[ -x "$programdir/$program" && ! -L "$programdir/$program" ]] || fail "missing program $program"
+  for command in ${commands//,/ }; do
+    [[ -L "$prefix/bin/$command" && "$(realpath "$prefix/bin/$command")" == "$programdir/$program" ]] ||
+      fail "bin/$command does not lead to $program"
+    for page in "$prefix/share/man/man1/$command.1.gz" "$prefix/share/man/ja/man1/$command.1.gz"; do
+      [[ -f "$page" ]] || fail "no manual page $page"
+    done
   done
-done <<'LINKS'
-mado-calendar カレンダー
-scrollpane scrollpane
-mado-scrollpane scrollpane
-mado-player 音楽
-shadebar shadebar
-mado-shadebar shadebar
-LINKS
+done <"$table"
+[[ -f "$programdir/pio.mid" ]] || fail "pio.mid is not beside 音楽"
+programs=() ids=()
+while IFS=$'\t' read -r target program command id commands names; do
+  programs+=("$programdir/$program") ids+=("$id")
+done <"$table"
 # Every page has its keys, environment and files, in English and in
 # Japanese, and the player's name each setting its sound service reads.
 for page in "$prefix"/share/man/man1/*.1.gz "$prefix"/share/man/ja/man1/*.1.gz; do
@@ -57,7 +58,7 @@ non_ascii=$(find "$prefix/bin" -mindepth 1 -printf '%f\n' | LC_ALL=C grep -v '^[
 for lib in libmado-host.so libmado-device-context.so libwinmm.so libkernel32.so libmsimg32.so; do
   [[ -f "$libdir/$lib" ]] || fail "missing library $MADO_LIBDIR/$lib"
 done
-for id in org.mado.Calendar org.mado.ScrollPane org.mado.Player org.mado.ShadeBar; do
+for id in "${ids[@]}"; do
   for f in "applications/$id.desktop" "metainfo/$id.metainfo.xml" "icons/hicolor/scalable/apps/$id.svg" \
            "icons/hicolor/48x48/apps/$id.png" "icons/hicolor/256x256/apps/$id.png"; do
     [[ -f "$prefix/share/$f" ]] || fail "missing share/$f"
