@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "soundfont_subset.h"
 
+#include "sample_data_cut.h"
 #include "soundfont_layout.h"
 
 #include <fcntl.h>
@@ -190,7 +191,7 @@ void renumberReferences(Chunks& kept, const Level& level, const std::map<size_t,
 
 // The sample headers of `wanted` and of the other halves of the stereo
 // pairs among them, linked anew, and the end record; nothing when a wanted
-// sample is not in the list. Their sample data stay where they are.
+// sample is not in the list. They still point into the whole sample data.
 std::optional<std::vector<uint8_t>> keepSamples(const std::vector<uint8_t>& shdr, std::set<size_t> wanted,
                                                 std::map<size_t, size_t>& renumbered)
 {
@@ -249,6 +250,142 @@ std::optional<Chunks> keepChoices(const Chunks& whole, const TuneChoices& choice
     return kept;
 }
 
+// Where the chunks of a sample-data list lie in the file.
+struct SampleData {
+    uint64_t pointsAt;                  // the 16-bit data
+    uint64_t points;
+    std::optional<uint64_t> lowBytesAt; // the 24-bit data's low bytes, one a point
+};
+
+// The chunks of the sample-data list whose body of `size` bytes begins at
+// `body`, as FluidSynth finds them: the 16-bit data first, then the low
+// bytes, which it reads only when there is one for each point (and a pad
+// byte for an odd count). Nothing when the list is to be kept as it is: one
+// of an odd size, or one that does not begin with the 16-bit data, or whose
+// 16-bit data have an odd size, which the synthesizer refuses.
+std::optional<SampleData> sampleDataOf(const File& file, uint64_t body, uint64_t size)
+{
+    std::array<uint8_t, 8> header{};
+    if (size % 2 || size < 4 + header.size() || !file.read(body + 4, header.data(), header.size()) ||
+        std::memcmp(header.data(), "smpl", 4) != 0)
+        return std::nullopt;
+    const uint64_t bytes = get32(&header[4]);
+    if (bytes % 2 || bytes > size - 4 - header.size())
+        return std::nullopt;
+    SampleData data{body + 4 + header.size(), bytes / 2, std::nullopt};
+    const uint64_t rest = size - 4 - header.size() - bytes;
+    if (rest >= header.size() && file.read(data.pointsAt + bytes, header.data(), header.size()) &&
+        std::memcmp(header.data(), "sm24", 4) == 0 && get32(&header[4]) == data.points + data.points % 2 &&
+        get32(&header[4]) <= rest - header.size())
+        data.lowBytesAt = data.pointsAt + bytes + header.size();
+    return data;
+}
+
+// Lays the cut out run by run.
+class Layout {
+public:
+    explicit Layout(std::string path) { cut_.path = std::move(path); }
+
+    void fromFile(uint64_t from, uint64_t size) { add(from, size, false); }
+
+    void write(const std::vector<uint8_t>& bytes)
+    {
+        const uint64_t from = cut_.written.size();
+        cut_.written.insert(cut_.written.end(), bytes.begin(), bytes.end());
+        add(from, bytes.size(), true);
+    }
+
+    // A chunk header of `name` and `size` followed by `kind`, when given.
+    void writeHeader(const char* name, uint64_t size, const char* kind = nullptr)
+    {
+        std::vector<uint8_t> header(8);
+        std::memcpy(header.data(), name, 4);
+        put32(&header[4], static_cast<uint32_t>(size));
+        if (kind)
+            header.insert(header.end(), kind, kind + 4);
+        write(header);
+    }
+
+    // The cut, its RIFF header's size made its own.
+    SoundfontSubset done()
+    {
+        put32(&cut_.written[4], static_cast<uint32_t>(cut_.size() - 8));
+        return std::move(cut_);
+    }
+
+private:
+    void add(uint64_t from, uint64_t size, bool written)
+    {
+        if (size == 0)
+            return;
+        if (!cut_.runs.empty() && cut_.runs.back().written == written && cut_.runs.back().from + cut_.runs.back().size == from)
+            cut_.runs.back().size += size;
+        else
+            cut_.runs.push_back({cut_.size(), size, from, written});
+    }
+
+    SoundfontSubset cut_;
+};
+
+// A new sample-data list of the `stretches` of `data`.
+void laySampleData(Layout& layout, const SampleData& data, const std::vector<SampleStretch>& stretches)
+{
+    uint64_t points = 0;
+    for (const SampleStretch& stretch : stretches)
+        points += stretch.points;
+    const uint64_t lowBytes = points + points % 2;
+    layout.writeHeader("LIST", 4 + 8 + 2 * points + (data.lowBytesAt ? 8 + lowBytes : 0), "sdta");
+    layout.writeHeader("smpl", 2 * points);
+    for (const SampleStretch& stretch : stretches)
+        layout.fromFile(data.pointsAt + 2 * stretch.from, 2 * stretch.points);
+    if (!data.lowBytesAt)
+        return;
+    layout.writeHeader("sm24", lowBytes);
+    for (const SampleStretch& stretch : stretches)
+        layout.fromFile(*data.lowBytesAt + stretch.from, stretch.points);
+    if (points % 2)
+        layout.write({0});
+}
+
+// The cut of `file`, whose sample-data list begins at `sampleListAt`, its
+// body `sampleListSize` bytes, and whose preset-data list `presetList`
+// begins at `presetListAt`, after it.
+std::optional<SoundfontSubset> cutOf(const std::string& path, const File& file, uint64_t sampleListAt,
+                                     uint64_t sampleListSize, uint64_t presetListAt,
+                                     const std::vector<uint8_t>& presetList, const TuneChoices& choices)
+{
+    const std::optional<Chunks> whole = chunksOf(presetList);
+    if (!whole)
+        return std::nullopt;
+    for (const PresetDataChunk& chunk : presetDataChunks)
+        if (!whole->contains(chunk.name))
+            return std::nullopt;
+    TuneChoices wanted = choices;
+    wanted.programs.insert(0);
+    std::optional<Chunks> kept = keepChoices(*whole, wanted);
+    if (!kept)
+        return std::nullopt;
+    const std::optional<SampleData> data = sampleDataOf(file, sampleListAt + 8, sampleListSize);
+    const std::optional<std::vector<SampleStretch>> stretches =
+        data ? cutSampleData(whole->at("shdr"), kept->at("shdr"), data->points) : std::nullopt;
+    Layout layout(path);
+    layout.writeHeader("RIFF", 0, "sfbk");
+    layout.fromFile(12, sampleListAt - 12);
+    if (stretches) {
+        laySampleData(layout, *data, *stretches);
+        const uint64_t afterSamples = sampleListAt + 8 + sampleListSize;
+        layout.fromFile(afterSamples, presetListAt - afterSamples);
+    } else {
+        layout.fromFile(sampleListAt, presetListAt - sampleListAt);
+    }
+    std::vector<uint8_t> presetData{'L', 'I', 'S', 'T', 0, 0, 0, 0, 'p', 'd', 't', 'a'};
+    for (const PresetDataChunk& chunk : presetDataChunks)
+        appendChunk(presetData, chunk.name, kept->at(chunk.name));
+    put32(&presetData[4], static_cast<uint32_t>(presetData.size() - 8));
+    layout.write(presetData);
+    return layout.done();
+}
+
 }  // namespace
 
 std::optional<SoundfontSubset> subsetSoundfont(const std::string& path, const TuneChoices& choices)
@@ -258,37 +395,26 @@ std::optional<SoundfontSubset> subsetSoundfont(const std::string& path, const Tu
     if (file.fd < 0 || !file.read(0, header.data(), header.size()))
         return std::nullopt;
     const uint64_t end = 8 + uint64_t{get32(&header[4])};
+    std::optional<std::pair<uint64_t, uint64_t>> sampleList;  // where it begins, its body's size
     // Checked, but the file may have changed since: the walk is bounded as
     // the check's is.
     for (uint64_t at = 12, count = 0; at + 12 <= end; ++count) {
         if (count == maxChunksInList || !file.read(at, header.data(), header.size()))
             return std::nullopt;
         const uint64_t size = get32(&header[4]);
-        if (std::memcmp(&header[0], "LIST", 4) != 0 || std::memcmp(&header[8], "pdta", 4) != 0) {
+        const bool list = std::memcmp(&header[0], "LIST", 4) == 0;
+        if (list && std::memcmp(&header[8], "sdta", 4) == 0 && !sampleList)
+            sampleList.emplace(at, size);
+        if (!list || std::memcmp(&header[8], "pdta", 4) != 0) {
             at += 8 + size + (size & 1);
             continue;
         }
-        if (size < 4 || size > maxPresetDataSize)
+        if (!sampleList || size < 4 || size > maxPresetDataSize)
             return std::nullopt;
-        std::vector<uint8_t> list(static_cast<size_t>(size));
-        if (!file.read(at + 8, list.data(), list.size()))
+        std::vector<uint8_t> presetList(static_cast<size_t>(size));
+        if (!file.read(at + 8, presetList.data(), presetList.size()))
             return std::nullopt;
-        const std::optional<Chunks> whole = chunksOf(list);
-        if (!whole)
-            return std::nullopt;
-        for (const PresetDataChunk& chunk : presetDataChunks)
-            if (!whole->contains(chunk.name))
-                return std::nullopt;
-        TuneChoices wanted = choices;
-        wanted.programs.insert(0);
-        const std::optional<Chunks> kept = keepChoices(*whole, wanted);
-        if (!kept)
-            return std::nullopt;
-        SoundfontSubset subset{path, at, {'L', 'I', 'S', 'T', 0, 0, 0, 0, 'p', 'd', 't', 'a'}};
-        for (const PresetDataChunk& chunk : presetDataChunks)
-            appendChunk(subset.presetData, chunk.name, kept->at(chunk.name));
-        put32(&subset.presetData[4], static_cast<uint32_t>(subset.presetData.size() - 8));
-        return subset;
+        return cutOf(path, file, sampleList->first, sampleList->second, at, presetList, choices);
     }
     return std::nullopt;
 }
@@ -297,17 +423,20 @@ bool readSubset(const SoundfontSubset& subset, int fd, uint64_t at, uint8_t* int
 {
     if (at > subset.size() || count > subset.size() - at)
         return false;
-    const uint64_t fromFile = at < subset.presetDataAt ? std::min<uint64_t>(count, subset.presetDataAt - at) : 0;
-    if (fromFile > 0 && ::pread(fd, into, fromFile, static_cast<off_t>(at)) != static_cast<ssize_t>(fromFile))
-        return false;
-    // The RIFF header's size is that of the cut file.
-    for (uint64_t i = std::max<uint64_t>(at, 4); i < std::min<uint64_t>(at + fromFile, 8); ++i)
-        into[i - at] = static_cast<uint8_t>((subset.size() - 8) >> (8 * (i - 4)));
-    // What lies past the file's part comes from the rewritten presets; a read
-    // that ends before them takes nothing from there.
-    const uint64_t inMemory = count - fromFile;
-    if (inMemory > 0)
-        std::memcpy(into + fromFile, subset.presetData.data() + (at + fromFile - subset.presetDataAt), inMemory);
+    auto run = std::upper_bound(subset.runs.begin(), subset.runs.end(), at,
+                                [](uint64_t at, const SubsetRun& run) { return at < run.at; });
+    for (; count > 0; ++run) {
+        const SubsetRun& from = *std::prev(run);
+        const uint64_t offset = at - from.at;
+        const size_t taken = static_cast<size_t>(std::min<uint64_t>(count, from.size - offset));
+        if (from.written)
+            std::memcpy(into, subset.written.data() + from.from + offset, taken);
+        else if (::pread(fd, into, taken, static_cast<off_t>(from.from + offset)) != static_cast<ssize_t>(taken))
+            return false;
+        into += taken;
+        at += taken;
+        count -= taken;
+    }
     return true;
 }
 

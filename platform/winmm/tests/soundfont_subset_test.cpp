@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <filesystem>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -71,81 +74,129 @@ INSTANTIATE_TEST_SUITE_P(, SoundfontSubset,
 struct Part {
     const char* name;
     int bank;
-    int program;
-    std::vector<int> keys;
+    std::vector<int> programs;  // played one after the other
+    std::vector<int> keys;      // struck together
+    int holdMs;
 };
 
 void PrintTo(const Part& row, std::ostream* out) { *out << row.name; }
 
 // What FluidSynth, with its defaults (as the service makes it), renders from
-// soundfont `name` when `part` plays its keys together for half a second and
-// lets them die away for another.
+// soundfont `name` when `part` plays each of its programs in turn: its keys
+// together for holdMs, then let go and left to die away as long again.
 std::vector<float> rendered(const std::string& name, const Part& part)
 {
-    constexpr int frames = 22050;
+    const int frames = 44100 * part.holdMs / 1000;
     fluid_settings_t* settings = new_fluid_settings();
     fluid_synth_t* synth = new_fluid_synth(settings);
     winmm::addSubsetLoader(synth, settings);
-    std::vector<float> sound(4 * frames);
+    std::vector<float> sound;
     const int id = fluid_synth_sfload(synth, name.c_str(), 1);
-    if (id != FLUID_FAILED && fluid_synth_program_select(synth, 0, id, part.bank, part.program) == FLUID_OK) {
+    const auto write = [&] {
+        const size_t at = sound.size();
+        sound.resize(at + 2 * static_cast<size_t>(frames));
+        fluid_synth_write_float(synth, frames, &sound[at], 0, 2, &sound[at], 1, 2);
+    };
+    for (const int program : part.programs) {
+        if (id == FLUID_FAILED || fluid_synth_program_select(synth, 0, id, part.bank, program) != FLUID_OK) {
+            sound.clear();
+            break;
+        }
         for (const int key : part.keys)
             fluid_synth_noteon(synth, 0, key, 100);
-        fluid_synth_write_float(synth, frames, sound.data(), 0, 2, sound.data(), 1, 2);
+        write();
         for (const int key : part.keys)
             fluid_synth_noteoff(synth, 0, key);
-        fluid_synth_write_float(synth, frames, &sound[2 * frames], 0, 2, &sound[2 * frames], 1, 2);
-    } else {
-        sound.clear();
+        write();
     }
     delete_fluid_synth(synth);
     delete_fluid_settings(settings);
     return sound;
 }
 
+std::vector<int> range(int first, int last)
+{
+    std::vector<int> numbers;
+    for (int n = first; n <= last; ++n)
+        numbers.push_back(n);
+    return numbers;
+}
+
 class SoundfontSubsetSound : public ::testing::TestWithParam<Part> {};
 
-// Renumbering instruments and samples changes nothing a listener hears.
+// Renumbering instruments and samples and moving the sample data change
+// nothing a listener hears, down to the last bit: a point of sample data
+// left out, or one out of place, changes the samples around it.
 TEST_P(SoundfontSubsetSound, IsTheWholeSoundfontsSound)
 {
-    const std::optional<winmm::SoundfontSubset> cut = winmm::subsetSoundfont(soundfont, {{33, 48, 73}});
+    const Part& part = GetParam();
+    const std::set<int> programs(part.programs.begin(), part.programs.end());
+    const std::optional<winmm::SoundfontSubset> cut = winmm::subsetSoundfont(soundfont, {programs, part.bank == 128});
     ASSERT_TRUE(cut);
     const winmm::ServedSubset served(*cut);
-    const std::vector<float> whole = rendered(soundfont, GetParam());
+    const std::vector<float> whole = rendered(soundfont, part);
     ASSERT_FALSE(whole.empty());
     EXPECT_GT(*std::max_element(whole.begin(), whole.end()), 0.01f);
-    EXPECT_EQ(rendered(served.name(), GetParam()), whole);
+    const std::vector<float> ofCut = rendered(served.name(), part);
+    ASSERT_EQ(ofCut.size(), whole.size());
+    const auto parted = std::mismatch(whole.begin(), whole.end(), ofCut.begin()).first;
+    EXPECT_TRUE(parted == whole.end()) << "from frame " << (parted - whole.begin()) / 2;
 }
 
 INSTANTIATE_TEST_SUITE_P(, SoundfontSubsetSound,
-                         ::testing::Values(Part{"Piano", 0, 0, {36, 60, 84}}, Part{"Bass", 0, 33, {28, 40}},
-                                           Part{"Strings", 0, 48, {55, 64, 72}}, Part{"Flute", 0, 73, {72, 96}},
-                                           Part{"DrumKit", 128, 0, {35, 38, 42, 49}}),
+                         ::testing::Values(Part{"Piano", 0, {0}, {36, 60, 84}, 500}, Part{"Bass", 0, {33}, {28, 40}, 500},
+                                           Part{"Strings", 0, {48}, {55, 64, 72}, 500},
+                                           Part{"Flute", 0, {73}, {72, 96}, 500},
+                                           Part{"DrumKit", 128, {0}, {35, 38, 42, 49}, 500},
+                                           // Each sample of the kit from its first point to its last.
+                                           Part{"EveryDrumKey", 128, {0}, range(35, 81), 1500},
+                                           // The lowest, middle and highest samples of every program.
+                                           Part{"EveryProgram", 0, range(0, 127), {21, 60, 108}, 200},
+                                           // Loops gone round many times, at pitches far apart.
+                                           Part{"HeldLoops", 0, {16, 19, 48, 52, 89}, {24, 48, 72, 96}, 3000}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SoundfontSubsetReading, GivesTheFileUpToThePresetsThenTheRewrittenOnes)
+// The cut keeps a small part of the sample data: a piano, a drum kit and
+// the instruments of the other programs 0 names in its banks.
+TEST(SoundfontSubsetSize, IsASmallPartOfTheWholeForAFewPrograms)
 {
-    const std::optional<winmm::SoundfontSubset> cut = winmm::subsetSoundfont(soundfont, {{0}});
+    const std::optional<winmm::SoundfontSubset> cut = winmm::subsetSoundfont(soundfont, {{}, false});
     ASSERT_TRUE(cut);
+    EXPECT_LT(cut->size() * 4, std::filesystem::file_size(soundfont));
+}
+
+TEST(SoundfontSubsetReading, GivesEachRunFromTheFileOrFromWhatTheCutWrites)
+{
+    const std::optional<winmm::SoundfontSubset> cut = winmm::subsetSoundfont(soundfont, {{0, 48}});
+    ASSERT_TRUE(cut);
+    ASSERT_GT(cut->runs.size(), 4u);
     const int fd = ::open(soundfont, O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
-    std::vector<uint8_t> file(cut->presetDataAt);
-    ASSERT_EQ(::pread(fd, file.data(), file.size(), 0), static_cast<ssize_t>(file.size()));
-    // A read that ends before the presets is the file's bytes, but for the
-    // RIFF header's size, which is the cut file's.
-    std::vector<uint8_t> head(16);
-    ASSERT_TRUE(winmm::readSubset(*cut, fd, 0, head.data(), head.size()));
-    const uint64_t riffSize = cut->size() - 8;
-    for (size_t i = 0; i < head.size(); ++i)
-        EXPECT_EQ(head[i], i >= 4 && i < 8 ? uint8_t(riffSize >> (8 * (i - 4))) : file[i]) << i;
-    // One across the border takes the rest from the rewritten presets.
-    std::vector<uint8_t> border(8);
-    ASSERT_TRUE(winmm::readSubset(*cut, fd, cut->presetDataAt - 4, border.data(), border.size()));
-    for (size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(border[i], file[cut->presetDataAt - 4 + i]);
-        EXPECT_EQ(border[4 + i], cut->presetData[i]);
+    // Each run whole, and a read across each border between two.
+    uint64_t at = 0;
+    for (const winmm::SubsetRun& run : cut->runs) {
+        ASSERT_EQ(run.at, at);
+        std::vector<uint8_t> expected(run.size);
+        if (run.written)
+            std::copy_n(cut->written.begin() + static_cast<ptrdiff_t>(run.from), run.size, expected.begin());
+        else
+            ASSERT_EQ(::pread(fd, expected.data(), run.size, static_cast<off_t>(run.from)), static_cast<ssize_t>(run.size));
+        std::vector<uint8_t> read(run.size);
+        ASSERT_TRUE(winmm::readSubset(*cut, fd, run.at, read.data(), read.size()));
+        EXPECT_EQ(read, expected) << run.at;
+        if (run.at > 0) {
+            std::array<uint8_t, 2> border{};
+            ASSERT_TRUE(winmm::readSubset(*cut, fd, run.at - 1, border.data(), border.size()));
+            EXPECT_EQ(border[1], expected[0]) << run.at;
+        }
+        at += run.size;
     }
-    EXPECT_FALSE(winmm::readSubset(*cut, fd, cut->size() - 2, border.data(), border.size()));
+    std::array<uint8_t, 12> head{};
+    ASSERT_TRUE(winmm::readSubset(*cut, fd, 0, head.data(), head.size()));
+    const uint32_t riffSize = head[4] | head[5] << 8 | head[6] << 16 | uint32_t{head[7]} << 24;
+    EXPECT_EQ(riffSize, cut->size() - 8);
+    EXPECT_FALSE(winmm::readSubset(*cut, fd, cut->size() - 1, head.data(), 2));
+    EXPECT_TRUE(winmm::readSubset(*cut, fd, cut->size(), head.data(), 0));
     ::close(fd);
 }
 
