@@ -4,6 +4,7 @@
 #include "error_codes.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <csignal>
 #include <cstring>
 #include <system_error>
 
@@ -34,8 +36,35 @@ void put32(uint8_t* at, uint32_t value)
         at[i] = (value >> (8 * i)) & 0xFF;
 }
 
+// While it lives, writing past the process's file size limit fails as on a
+// full disk instead of ending the process: the signal the system sends for
+// it (SIGXFSZ, whose default is to end the process) is blocked in this
+// thread, so that the write fails with EFBIG, and taken off again after.
+class FileSizeSignalHeld {
+public:
+    FileSizeSignalHeld()
+    {
+        ::sigemptyset(&signal_);
+        ::sigaddset(&signal_, SIGXFSZ);
+        ::pthread_sigmask(SIG_BLOCK, &signal_, &before_);
+    }
+    ~FileSizeSignalHeld()
+    {
+        const timespec now{};
+        while (::sigtimedwait(&signal_, nullptr, &now) == SIGXFSZ) {
+        }
+        ::pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+    }
+    FileSizeSignalHeld(const FileSizeSignalHeld&) = delete;
+    FileSizeSignalHeld& operator=(const FileSizeSignalHeld&) = delete;
+
+private:
+    sigset_t signal_{}, before_{};
+};
+
 bool writeAll(int fd, const void* data, size_t size, off_t at)
 {
+    const FileSizeSignalHeld held;
     const auto* bytes = static_cast<const uint8_t*>(data);
     while (size > 0) {
         const ssize_t written = ::pwrite(fd, bytes, size, at);
@@ -131,6 +160,7 @@ void WavFileOutput::keepHeaderTrue(uint32_t dataBytes)
     // The header on disk claims either `dataBytes` or the failed block too;
     // cutting the file where the header last held leaves it claiming only
     // what is there.
+    const FileSizeSignalHeld held;
     if (::ftruncate(fd_, static_cast<off_t>(headerSize + dataBytes)) != 0 || !writeHeader(dataBytes))
         cutToNothing(fd_);
 }
