@@ -148,7 +148,12 @@ void PictureBox::fitImage()
 {
     finishDrawing();
     const double dpr = devicePixelRatio();
-    const QSize size(int(std::ceil(canvasWidth_ * dpr)), int(std::ceil(canvasHeight_ * dpr)));
+    QSize size(int(std::ceil(canvasWidth_ * dpr)), int(std::ceil(canvasHeight_ * dpr)));
+    // The image keeps what was drawn on it: a canvas that comes out a pixel
+    // narrower where its edges round otherwise, or that shrinks with its
+    // window, leaves the image as large as it was.
+    if (image_->devicePixelRatio() == dpr)
+        size = size.expandedTo(image_->size());
     if (image_->size() == size && image_->devicePixelRatio() == dpr)
         return;
     if (image_->isNull())

@@ -83,6 +83,29 @@ TEST_P(LargePicture, KeepsItsOwnCoordinates)
     EXPECT_EQ(shown.pixel(corner + QPoint(100, 100)) & 0xFFFFFF, 0x0000FFu);
 }
 
+// A picture 6005 twips wide is 401 pixels at some places and 400 at others
+// (both of its edges are rounded): moved to where it is narrower and back, it
+// still shows what was drawn in its last column.
+TEST(MovedPicture, KeepsWhatWasDrawnInItsLastColumn)
+{
+    auto form = host::start<PictureForm>();
+    host::testing::window(*form)->resize(500, 150);
+    auto& picture = form->control<host::PictureBox>("P");
+    picture.setWidth(6005);
+    picture.setLeft(3);
+    QCoreApplication::processEvents();
+    const int last = int(picture.ScaleWidth() / 15) - 1;
+    ASSERT_EQ(last, 396);
+    picture.setForeColor(host::rgb(0, 0, 0xFF));
+    picture.Line(4, float(last * 15), 0, float(last * 15), 600, 0);
+    for (const float left : {0.0f, 3.0f}) {
+        picture.setLeft(left);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(host::testing::persistentImage(picture).pixel(last, 20) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_TRUE(host::testing::shownPixels(*form) == host::testing::freshPixels(*form));
+}
+
 INSTANTIATE_TEST_SUITE_P(, LargePicture,
                          ::testing::Values(Place{"AtTheCorner", 0, 0}, Place{"MovedUpAndLeft", -600, -450},
                                            Place{"MovedFar", -1200, -900}, Place{"MovedDownAndRight", 600, 300}),
