@@ -84,7 +84,7 @@ struct Lists {
 Lists listsOf(const uint8_t* data, size_t size)
 {
     Lists lists;
-    const size_t end = 8 + size_t{get32(data + 4)};
+    const size_t end = std::min(size, 8 + size_t{get32(data + 4)});
     for (size_t at = 12; end - at >= 12;) {
         const size_t chunk = get32(data + at + 4);
         const size_t next = std::min(end, at + 8 + chunk + (chunk & 1));

@@ -116,7 +116,7 @@ bool keepHeaders(const Chunks& whole, const Level& level, Keep keep, Chunks& kep
     const std::vector<uint8_t>& mods = whole.at(level.modulators);
     const std::vector<uint8_t>& gens = whole.at(level.generators);
     const size_t record = level.headerRecord;
-    if (headers.size() % record || headers.size() < 2 * record || zoneList.size() % zoneRecord ||
+    if (headers.size() % record || headers.size() < record || zoneList.size() % zoneRecord ||
         zoneList.size() < zoneRecord || mods.size() % modulatorRecord || gens.size() % generatorRecord)
         return false;
     const size_t count = headers.size() / record - 1;  // the last one ends the list
@@ -288,22 +288,22 @@ public:
 
     void fromFile(uint64_t from, uint64_t size) { add(from, size, false); }
 
-    void write(const std::vector<uint8_t>& bytes)
+    void write(const uint8_t* bytes, size_t size)
     {
         const uint64_t from = cut_.written.size();
-        cut_.written.insert(cut_.written.end(), bytes.begin(), bytes.end());
-        add(from, bytes.size(), true);
+        cut_.written.insert(cut_.written.end(), bytes, bytes + size);
+        add(from, size, true);
     }
 
     // A chunk header of `name` and `size` followed by `kind`, when given.
     void writeHeader(const char* name, uint64_t size, const char* kind = nullptr)
     {
-        std::vector<uint8_t> header(8);
+        std::array<uint8_t, 12> header{};
         std::memcpy(header.data(), name, 4);
         put32(&header[4], static_cast<uint32_t>(size));
         if (kind)
-            header.insert(header.end(), kind, kind + 4);
-        write(header);
+            std::memcpy(&header[8], kind, 4);
+        write(header.data(), kind ? 12 : 8);
     }
 
     // The cut, its RIFF header's size made its own.
@@ -343,8 +343,10 @@ void laySampleData(Layout& layout, const SampleData& data, const std::vector<Sam
     layout.writeHeader("sm24", lowBytes);
     for (const SampleStretch& stretch : stretches)
         layout.fromFile(*data.lowBytesAt + stretch.from, stretch.points);
-    if (points % 2)
-        layout.write({0});
+    if (points % 2) {
+        const uint8_t pad = 0;
+        layout.write(&pad, 1);
+    }
 }
 
 // The cut of `file`, whose sample-data list begins at `sampleListAt`, its
@@ -382,7 +384,7 @@ std::optional<SoundfontSubset> cutOf(const std::string& path, const File& file, 
     for (const PresetDataChunk& chunk : presetDataChunks)
         appendChunk(presetData, chunk.name, kept->at(chunk.name));
     put32(&presetData[4], static_cast<uint32_t>(presetData.size() - 8));
-    layout.write(presetData);
+    layout.write(presetData.data(), presetData.size());
     return layout.done();
 }
 

@@ -7,7 +7,7 @@ plays, and ones whose preset data are laid out to trouble the reading.
 
 tiny.sf2 is one preset (bank 0, program 0) of one instrument of one looped
 sine wave, which loads in a fraction of the time a General MIDI soundfont
-takes. The others are built on it.
+takes. Most others are built on it.
 """
 import math
 import struct
@@ -101,7 +101,33 @@ def huge_preset_list():
     return b"RIFF" + struct.pack("<I", len(body) - len(pdta) + 8 + GIB) + body, 8 + len(head) + 4 + 8 + GIB
 
 
+def shared_24_bit():
+    """Version 2.04 with 24-bit data (an sm24 chunk, its pad byte included),
+    and two samples that share points, the second lying within the first:
+    the instrument plays the first below middle E and the second from it."""
+    period = 64
+    wave = [int(12000 * math.sin(2 * math.pi * i / period)) for i in range(period * 2 + 1)]
+    points = len(wave) + 46
+    smpl = struct.pack(f"<{points}h", *wave, *([0] * 46))
+    sm24 = bytes(i * 7 % 256 for i in range(len(wave))) + b"\0" * (46 + points % 2)
+    info = riff_list(b"INFO", [riff_chunk(b"ifil", struct.pack("<HH", 2, 4)), riff_chunk(b"isng", b"EMU8000\0"),
+                               riff_chunk(b"INAM", b"shared\0")])
+    sdta = riff_list(b"sdta", [riff_chunk(b"smpl", smpl), riff_chunk(b"sm24", sm24)])
+    shdr = (name20("whole") + struct.pack("<IIIIIBbHH", 0, len(wave), period // 2, period * 3 // 2, 44100, 60, 0, 0, 1)
+            + name20("within") + struct.pack("<IIIIIBbHH", period // 2, len(wave), period, period * 2, 44100, 64, 0, 0, 1)
+            + name20("EOS") + struct.pack("<IIIIIBbHH", 0, 0, 0, 0, 0, 0, 0, 0, 0))
+    igen = b"".join(struct.pack("<HBBHHHH", 43, low, high, 54, 1, 53, sample) for low, high, sample in ((0, 63, 0), (64, 127, 1)))
+    chunks = [(b"phdr", preset_header("shared", 0, 0, 0) + preset_header("EOP", 0, 0, 1)),
+              (b"pbag", struct.pack("<HHHH", 0, 0, 1, 0)), (b"pmod", b"\0" * 10), (b"pgen", struct.pack("<HHHH", 41, 0, 0, 0)),
+              (b"inst", name20("shared") + struct.pack("<H", 0) + name20("EOI") + struct.pack("<H", 2)),
+              (b"ibag", struct.pack("<HHHHHH", 0, 0, 3, 0, 6, 0)), (b"imod", b"\0" * 10), (b"igen", igen + b"\0" * 4),
+              (b"shdr", shdr)]
+    body = b"sfbk" + info + sdta + riff_list(b"pdta", [riff_chunk(tag, data) for tag, data in chunks])
+    return riff_chunk(b"RIFF", body)
+
+
 SOUNDFONTS = {
+    "shared_24_bit.sf2": shared_24_bit,
     "tiny.sf2": tiny,
     "missing_pad_byte.sf2": missing_pad_byte,
     "too_many_presets.sf2": too_many_presets,

@@ -68,6 +68,7 @@ TEST_P(SoundfontLayout, IsRefusedOrPlayed)
 
 INSTANTIATE_TEST_SUITE_P(, SoundfontLayout,
                          ::testing::Values(Laid{"LastPadByteMissing", "missing_pad_byte.sf2", 0},
+                                           Laid{"TwentyFourBitSamplesSharingPoints", "shared_24_bit.sf2", 0},
                                            Laid{"HundredThousandPresets", "too_many_presets.sf2", invalidSoundfont},
                                            Laid{"SeventyThousandGenerators", "too_many_generators.sf2", invalidSoundfont},
                                            Laid{"GibibytePresetListInASparseFile", "huge_preset_list.sf2", invalidSoundfont}),
