@@ -5,7 +5,7 @@
 #include "run_handler.h"
 #include "runtime_error.h"
 #include "widgets/bar_keys.h"
-#include "widgets/flat_scroll_bar.h"
+#include "widgets/styled_scroll_bar.h"
 #include "widgets/wheel.h"
 
 #include <QScrollBar>
@@ -23,7 +23,7 @@ static Qt::Orientation orientationOf(const ControlRow& row)
 }
 
 ScrollBar::ScrollBar(const ControlRow& row, const Container& container)
-    : Control(std::string(row.name), new FlatScrollBar(orientationOf(row), internal::Access::innerWidget(container)), &container,
+    : Control(std::string(row.name), new StyledScrollBar(orientationOf(row), internal::Access::innerWidget(container)), &container,
               row.left, row.top, row.width, row.height),
       bar_(static_cast<QScrollBar*>(widget()))
 {

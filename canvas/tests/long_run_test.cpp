@@ -5,8 +5,39 @@
 
 #include "tests/support/long_run.h"
 
+#include <QSemaphore>
+#include <QThreadPool>
+
+namespace {
+
+// The toolkit's raster engine spreads a long antialiased fill (a style's
+// outline of a bar) over its global thread pool, whose threads come as the
+// fills need them and go after a while idle. Started in full and kept, they
+// are the same all run long, and the run counts only threads of its own.
+void startTheToolkitsFillThreads()
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    pool->setExpiryTimeout(-1);
+    const int threads = pool->maxThreadCount();
+    // Each task waits until all have started: one thread each. (Waiting
+    // for the pool to be done would end its threads.)
+    QSemaphore started, release, finished;
+    for (int i = 0; i < threads; ++i)
+        pool->start([&] {
+            started.release();
+            release.acquire();
+            finished.release();
+        });
+    started.acquire(threads);
+    release.release(threads);
+    finished.acquire(threads);
+}
+
+}  // namespace
+
 TEST(ScrollpaneLongRun, HundredThousandDragMovesAndResizesKeepMemoryFlat)
 {
+    startTheToolkitsFillThreads();
     ScrollpaneFixture pane;
     const float sizes[][2] = {{4500, 3000}, {15, 15}, {12000, 9000}, {8985, 7560}};
     test_support::runLong(100000, [&](int i) {

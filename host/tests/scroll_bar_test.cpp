@@ -52,12 +52,15 @@ TEST(ScrollBar, AUserMoveRaisesChange)
 
 // A new value repaints the stretch of the bar that the thumb leaves or
 // covers, and the thumb's ends, not the whole bar: on a large window the
-// thumb is most of it, and every move of a drag sets a value.
+// thumb is most of it, and every move of a drag sets a value. (A value that
+// reaches or leaves an end repaints the whole bar: a style may grey an arrow
+// there.)
 TEST(ScrollBar, ANewValueRepaintsOnlyWhereTheThumbMoves)
 {
     auto form = host::start<ProbeForm>();
     form->HScroll1.setMax(1000);
     form->HScroll1.setLargeChange(500);
+    form->HScroll1.setValue(300);
     QWidget* bar = host::testing::widget(form->HScroll1);
     QCoreApplication::processEvents();
     for (const int value : {100, 150, 50}) {
