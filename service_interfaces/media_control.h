@@ -22,5 +22,9 @@ MADO_EXPORT int32_t mciSendStringA(const char* command, char* reply, uint32_t le
 
 // Writes the text of `code`, at most `length` - 1 bytes and a terminating
 // NUL, into `buffer` and returns 1; for a code the service does not give,
-// writes nothing and returns 0.
+// writes nothing and returns 0. When the last command of the calling thread
+// failed with `code` while setting up the sound, the text also names the
+// files or drivers it tried and the setting that chooses them (long paths
+// keep their ends); that command also wrote the text to standard error, as
+// one line after the program's name.
 MADO_EXPORT int32_t mciGetErrorStringA(int32_t code, char* buffer, uint32_t length) noexcept;

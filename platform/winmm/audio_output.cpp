@@ -40,7 +40,9 @@ std::unique_ptr<AudioOutput> openAudioOutput(const ServiceSettings& settings, co
         if (std::unique_ptr<DriverOutput> opened = DriverOutput::open(synthesizer.settings(), playback))
             return opened;
     }
-    throw Failure{threadsCanStart() ? Error::noAudioOutput : Error::outOfMemory};
+    if (!threadsCanStart())
+        throw Failure{Error::outOfMemory};
+    throw Failure{Error::noAudioOutput, Subject::drivers, settings.drivers};
 }
 
 }  // namespace winmm

@@ -21,8 +21,10 @@ public:
 };
 
 // Opens the first output of `settings.drivers` that opens and starts it
-// rendering `playback`. Throws Failure{Error::noAudioOutput} when none does,
-// or Failure{Error::outOfMemory} when none does and no thread can start.
+// rendering `playback`. Throws Failure{Error::noAudioOutput} naming the
+// drivers when none does, or Failure{Error::outOfMemory} when none does and
+// no thread can start; the WAV output throws its own failures
+// (wav_file_output.h).
 std::unique_ptr<AudioOutput> openAudioOutput(const ServiceSettings& settings, const Synthesizer& synthesizer,
                                              Playback& playback);
 

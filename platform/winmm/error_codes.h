@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The result codes of media-control commands. 0 is success; each failure has
-// its own code and its own text (error_texts.cpp).
+// its own code and its own text (error_texts.cpp). A failure of the sound's
+// set-up also says what failed: the files or drivers it tried, which the
+// text names together with the setting that chooses them.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace winmm {
 
@@ -26,11 +30,23 @@ enum class Error : int32_t {
     outOfMemory = 15,         // the service ran out of memory
     invalidSoundfont = 16,    // the soundfont's structure is broken or declares too much
     audioFileRefused = 17,    // the WAV output's file is a link, or not an ordinary file
+    audioFolderMissing = 18,  // the folder of the WAV output's file does not exist
+};
+
+// What a failed set-up tried, named in its text.
+enum class Subject {
+    none,            // nothing to name
+    soundfonts,      // the soundfont files tried (MADO_SOUNDFONT)
+    drivers,         // the audio drivers tried (MADO_AUDIO_DRIVER)
+    audioFile,       // the WAV output's file (MADO_AUDIO_FILE)
+    audioFileUnset,  // the WAV output was chosen and MADO_AUDIO_FILE is not set
 };
 
 // A failure of a command, thrown inside the service and returned as its code.
 struct Failure {
     Error error;
+    Subject subject = Subject::none;
+    std::vector<std::string> names = {};  // the files or drivers, as the system names them
 };
 
 }  // namespace winmm

@@ -65,7 +65,7 @@ Synthesizer::Synthesizer(const std::vector<std::string>& soundfonts, const TuneC
     omp_set_num_threads(threads);
     delete_fluid_synth(synth_);
     delete_fluid_settings(settings_);
-    throw Failure{failure};
+    throw Failure{failure, Subject::soundfonts, soundfonts};
 }
 
 bool Synthesizer::load(const std::string& soundfont, const TuneChoices& choices)

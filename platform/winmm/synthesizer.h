@@ -20,7 +20,7 @@ public:
     // Loads the first of `soundfonts` that is an ordinary file, passes
     // checkSoundfont and loads. When none does, throws
     // Failure{Error::invalidSoundfont} if one was refused by the check,
-    // Failure{Error::noSoundfont} otherwise. Only the presets of `choices`
+    // Failure{Error::noSoundfont} otherwise, either naming `soundfonts`. Only the presets of `choices`
     // (see soundfont_subset.h) are loaded, unless the soundfont cannot be
     // cut.
     Synthesizer(const std::vector<std::string>& soundfonts, const TuneChoices& choices);

@@ -77,24 +77,43 @@ bool writeAll(int fd, const void* data, size_t size, off_t at)
     return true;
 }
 
+// A failure of the output's file, naming it.
+Failure fileFailure(Error error, const std::string& path) { return {error, Subject::audioFile, {path}}; }
+
+// What an open of the output's file that failed with `error` says.
+Error openError(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return Error::audioFolderMissing;
+    case ELOOP:
+    case ENXIO:
+    case EISDIR:
+        return Error::audioFileRefused;
+    default:
+        return Error::noAudioOutput;
+    }
+}
+
 // Opens `path` for writing, as a new or emptied ordinary file. A link is not
 // followed (it could point at any file of the user's), and a FIFO or device
 // does not block the open (a FIFO without a reader fails it at once): both
-// are refused, with
-// Failure{Error::audioFileRefused}.
+// are refused, with Failure{Error::audioFileRefused}, as a folder is. A
+// missing folder fails with Failure{Error::audioFolderMissing}.
 int openOrdinaryFile(const std::string& path)
 {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0)
-        throw Failure{errno == ELOOP || errno == ENXIO ? Error::audioFileRefused : Error::noAudioOutput};
+        throw fileFailure(openError(errno), path);
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink > 1) {
         ::close(fd);
-        throw Failure{Error::audioFileRefused};
+        throw fileFailure(Error::audioFileRefused, path);
     }
     if (::ftruncate(fd, 0) != 0) {
         ::close(fd);
-        throw Failure{Error::noAudioOutput};
+        throw fileFailure(Error::noAudioOutput, path);
     }
     return fd;
 }
@@ -109,13 +128,13 @@ WavFileOutput::WavFileOutput(const std::string& path, Playback& playback, int sa
     : playback_(playback), sampleRate_(sampleRate)
 {
     if (path.empty())
-        throw Failure{Error::noAudioOutput};
+        throw Failure{Error::noAudioOutput, Subject::audioFileUnset};
     fd_ = openOrdinaryFile(path);
     // A file that takes not even its header (a full disk) is no output.
     if (!writeHeader(0)) {
         cutToNothing(fd_);
         ::close(fd_);
-        throw Failure{Error::noAudioOutput};
+        throw fileFailure(Error::noAudioOutput, path);
     }
     try {
         writer_ = std::thread([this] { run(); });

@@ -28,9 +28,11 @@ public:
     static constexpr size_t blockFrames = 4096;
 
     // Creates (or empties) `path`; throws Failure{Error::audioFileRefused}
-    // when it is a link or not an ordinary file (a FIFO, a device) or has
-    // other names, Failure{Error::noAudioOutput} when it cannot be made or
-    // takes not even its header, Failure{Error::outOfMemory} when its thread
+    // when it is a link or not an ordinary file (a FIFO, a device, a folder)
+    // or has other names, Failure{Error::audioFolderMissing} when its folder
+    // does not exist, Failure{Error::noAudioOutput} when it is empty, cannot
+    // be made or takes not even its header, each naming the file (or the
+    // setting, when empty), and Failure{Error::outOfMemory} when its thread
     // cannot start.
     WavFileOutput(const std::string& path, Playback& playback, int sampleRate);
     ~WavFileOutput() override;

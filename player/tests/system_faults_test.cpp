@@ -21,12 +21,25 @@ namespace fs = std::filesystem;
 using namespace player_test;
 using namespace std::string_literals;
 
-const std::u16string noAudioOutput = u"box 16: 音声出力を開けません。音を出せる装置がありません。";
 const std::u16string noSoundfont = u"box 16: 音色ファイル (サウンドフォント) を読み込めません。";
 const std::u16string invalidSoundfont = u"box 16: 音色ファイル (サウンドフォント) が壊れているか、大きすぎます。";
 const std::u16string outOfMemory = u"box 16: メモリが足りません。";
-const std::u16string audioFileRefused =
-    u"box 16: 音声の書き出し先が通常のファイルではありません。リンクや装置には書き出しません。";
+
+// The box of a failed open of the WAV file `file` (ASCII).
+std::u16string wavFileBox(std::u16string_view text, const fs::path& file)
+{
+    const std::string path = file.string();
+    return u"box 16: " + std::u16string(text) + u"WAV ファイル: 「" + std::u16string(path.begin(), path.end()) +
+        u"」。環境変数 MADO_AUDIO_FILE で別のファイルを選べます。";
+}
+
+// The box of a soundfont `soundfont` (ASCII) that cannot be loaded.
+std::u16string soundfontBox(const std::u16string& text, const fs::path& soundfont)
+{
+    const std::string path = soundfont.string();
+    return text + u"試したファイル: 「" + std::u16string(path.begin(), path.end()) +
+        u"」。環境変数 MADO_SOUNDFONT で別のファイルを選べます。";
+}
 
 class SystemFault : public RealServices {
 protected:
@@ -52,7 +65,8 @@ protected:
 };
 
 // The WAV file's folder removed while playing: the next "再生" cannot open
-// the output and says so; with the folder back, it plays.
+// the output and says that the folder is missing; with the folder back, it
+// plays.
 TEST_F(SystemFault, AudioFolderRemovedWhilePlaying)
 {
     clickPlay();
@@ -61,7 +75,8 @@ TEST_F(SystemFault, AudioFolderRemovedWhilePlaying)
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     stopsTheSound();
     clickPlay();
-    EXPECT_EQ(recorder_.shown(), (std::vector<std::u16string>{u"beep", noAudioOutput}));
+    const std::u16string missing = u"音声を書き出すファイルのフォルダがありません。";
+    EXPECT_EQ(recorder_.shown(), (std::vector<std::u16string>{u"beep", wavFileBox(missing, wavFile())}));
     EXPECT_EQ(form_->playing, 0);
     fs::create_directories(wavFile().parent_path());
     plays();
@@ -88,7 +103,8 @@ TEST_F(SystemFault, AudioOutputOnAFullDevice)
 {
     ::setenv("MADO_AUDIO_FILE", "/dev/full", 1);
     clickPlay();
-    EXPECT_EQ(recorder_.shown(), (std::vector<std::u16string>{u"beep", audioFileRefused}));
+    const std::u16string refused = u"音声の書き出し先が通常のファイルではありません。リンクや装置には書き出しません。";
+    EXPECT_EQ(recorder_.shown(), (std::vector<std::u16string>{u"beep", wavFileBox(refused, "/dev/full")}));
     EXPECT_EQ(form_->playing, 0);
     stopsTheSound();
     ::setenv("MADO_AUDIO_FILE", wavFile().c_str(), 1);
@@ -207,7 +223,7 @@ TEST_P(BadSoundfont, GivesItsOwnErrorTextAndAGoodOneThenPlays)
     GetParam().put(soundfont);
     ::setenv("MADO_SOUNDFONT", soundfont.c_str(), 1);
     clickPlay();
-    EXPECT_EQ(recorder_.shown(), (std::vector<std::u16string>{u"beep", GetParam().text}));
+    EXPECT_EQ(recorder_.shown(), (std::vector<std::u16string>{u"beep", soundfontBox(GetParam().text, soundfont)}));
     EXPECT_EQ(form_->playing, 0);
     ::unsetenv("MADO_SOUNDFONT");
     plays();

@@ -14,7 +14,7 @@ namespace {
 TEST(ErrorTexts, EveryCodeHasItsOwnJapaneseText)
 {
     std::set<std::string> texts;
-    for (int32_t code = 0; code <= 17; ++code) {
+    for (int32_t code = 0; code <= 18; ++code) {
         std::array<char, 256> buffer{};
         EXPECT_EQ(mciGetErrorStringA(code, buffer.data(), buffer.size()), 1) << code;
         const std::string text = buffer.data();
@@ -27,7 +27,7 @@ TEST(ErrorTexts, EveryCodeHasItsOwnJapaneseText)
 
 TEST(ErrorTexts, UnknownCodeWritesNothing)
 {
-    for (int32_t code : {-1, 18, 256, 99999}) {
+    for (int32_t code : {-1, 19, 256, 99999}) {
         std::array<char, 8> buffer;
         buffer.fill('x');
         EXPECT_EQ(mciGetErrorStringA(code, buffer.data(), buffer.size()), 0) << code;
