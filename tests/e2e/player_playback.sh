@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # 音楽 end to end, from copies of the installed program in folders whose
 # names hold blanks, quotes and Japanese: play, stop, play again, close while
-# playing, a garbage pio.mid, no pio.mid, and no audio output at all. The
+# playing, a garbage pio.mid, no pio.mid, no audio output at all, and a
+# missing soundfont, which the box and standard error name. The
 # sound goes to a WAV file (the media service's file output).
 source "$(dirname "$0")/../../scripts/window-steps.sh"
 
@@ -74,6 +75,23 @@ sleep 1
 [[ $(boxes) == 1 ]] || e2e_fail "no audio output showed $(boxes) boxes titled 音楽"
 box=$(xdotool search --onlyvisible --name '^音楽$' | head -n 1)
 import -silent -window "$box" "$E2E_OUT/no_output_box.png"
+xdotool windowactivate --sync "$box" key --clearmodifiers Return
+sleep 0.3
+e2e_alive
+e2e_close
+
+# A missing soundfont: one box, whose error text names the file; the
+# service writes that text to the program's standard error too, once.
+font="$E2E_OUT/no such 音色.sf2"
+MADO_SOUNDFONT="$font" e2e_start "$program"
+xdotool mousemove --window "$E2E_WID" "$play_x" "$play_y" click 1 &
+sleep 1
+[[ $(boxes) == 1 ]] || e2e_fail "a missing soundfont showed $(boxes) boxes titled 音楽"
+box=$(xdotool search --onlyvisible --name '^音楽$' | head -n 1)
+import -silent -window "$box" "$E2E_OUT/no_soundfont_box.png"
+said="音楽: 音色ファイル (サウンドフォント) を読み込めません。試したファイル: 「$font」。環境変数 MADO_SOUNDFONT で別のファイルを選べます。"
+[[ $(grep -cxF -- "$said" "$E2E_OUT/stderr.log") == 1 ]] ||
+  e2e_fail "the soundfont is not named once on standard error: $(cat "$E2E_OUT/stderr.log")"
 xdotool windowactivate --sync "$box" key --clearmodifiers Return
 sleep 0.3
 e2e_alive
