@@ -12,6 +12,7 @@
 using host::ControlClass;
 using Int16 = host::Int16;
 
+// clang-format off
 const host::Layout Form1::layout = {
     {.kind = ControlClass::Form, .name = "Form1", .left = 60, .top = 450, .width = 3495, .height = 2640,
      .caption = u"Form1", .events = {{"Load", "Form_Load"}, {"Paint", "Form_Paint"}, {"MouseWheel", "Form_MouseWheel"}}},
@@ -28,7 +29,9 @@ const host::Layout Form1::layout = {
     {.kind = ControlClass::Shape, .name = "Shape1", .left = 600, .top = 1080, .width = 375, .height = 255,
      .container = "Picture1"},
 };
+// clang-format on
 
+// clang-format off
 const host::Handlers<Form1> Form1::handlers = {
     {"Form_Load", &Form1::Form_Load},
     {"Form_Paint", &Form1::Form_Paint},
@@ -38,6 +41,7 @@ const host::Handlers<Form1> Form1::handlers = {
     {"Picture1_MouseDown", &Form1::Picture1_MouseDown},
     {"Picture1_KeyDown", &Form1::Picture1_KeyDown},
 };
+// clang-format on
 
 namespace {
 
@@ -49,10 +53,7 @@ constexpr host::Color white = host::rgb(0xFF, 0xFF, 0xFF);
 constexpr std::u16string_view weekdayNames = u"日月火水木金土";
 
 // The colour of a grid column: Sunday red, Saturday blue, the rest black.
-host::Color columnColor(Int16 column)
-{
-    return column == 0 ? red : column == 6 ? blue : black;
-}
+host::Color columnColor(Int16 column) { return column == 0 ? red : column == 6 ? blue : black; }
 
 // The years the calendar shows: a step that would leave them does nothing.
 constexpr int firstShownYear = 1;
@@ -129,8 +130,11 @@ void Form1::DescribeGrid()
     std::vector<host::PictureBox::TableCell> cells;
     for (Int16 i = 1; i <= DayCount; i += 1) {
         const Int16 k = FirstWd + i - 2;
-        cells.push_back({.row = (k / 7).value(), .column = (k % 7).value(), .name = month + host::format(double(i), u"##日"),
-                         .x = float(k % 7) * CellW + HalfW, .y = float(k / 7 + 1) * CellH + HalfH});
+        cells.push_back({.row = (k / 7).value(),
+                         .column = (k % 7).value(),
+                         .name = month + host::format(double(i), u"##日"),
+                         .x = float(k % 7) * CellW + HalfW,
+                         .y = float(k / 7 + 1) * CellH + HalfH});
     }
     Picture1.describeTable(month, headings, cells);
 }
@@ -142,10 +146,7 @@ void Form1::PrintAt(float x, float y, const host::Text& text)
     Picture1.Print(text);
 }
 
-Int16 Form1::FirstWeekday(Int16& yr, Int16& mo)
-{
-    return host::Date::serial(yr, mo, 1).weekday();
-}
+Int16 Form1::FirstWeekday(Int16& yr, Int16& mo) { return host::Date::serial(yr, mo, 1).weekday(); }
 
 Int16 Form1::DaysInMonth(Int16& yr, Int16& mo)
 {
@@ -182,10 +183,7 @@ void Form1::GetDay(double Mx, double My)
         MarkToday(d);
 }
 
-void Form1::Picture1_MouseDown(Int16, Int16, float X, float Y)
-{
-    GetDay(X, Y);
-}
+void Form1::Picture1_MouseDown(Int16, Int16, float X, float Y) { GetDay(X, Y); }
 
 Int16 Form1::FramedDay()
 {

@@ -9,6 +9,7 @@ using host::Int16;
 
 namespace {
 
+// clang-format off
 const host::Layout layout = {
     {.kind = host::ControlClass::Form, .name = "Form1", .left = 60, .top = 450, .width = 8985, .height = 7560,
      .caption = u"Form1", .events = {{"Load", "Form_Load"}, {"Resize", "Form_Resize"}}},
@@ -22,6 +23,7 @@ const host::Layout layout = {
                 {"MouseUp", "Picture1_MouseUp"}},
      .backColor = host::rgb(0xFF, 0xFF, 0xC0), .accessibleName = u"線と四角の図"},
 };
+// clang-format on
 
 constexpr float canvasSide = 10000;
 constexpr host::Color inkColor = host::rgb(0x56, 0x56, 0x56);
@@ -59,6 +61,7 @@ void pan(host::ScrollBar& bar, float position, Int16 start)
 
 }  // namespace
 
+// clang-format off
 const host::Handlers<Form1> Form1::handlers = {
     {"Form_Load", &Form1::Form_Load},
     {"Form_Resize", &Form1::Form_Resize},
@@ -68,6 +71,7 @@ const host::Handlers<Form1> Form1::handlers = {
     {"Picture1_MouseMove", &Form1::Picture1_MouseMove},
     {"Picture1_MouseUp", &Form1::Picture1_MouseUp},
 };
+// clang-format on
 
 Form1::Form1() : host::Form(layout) {}
 

@@ -173,7 +173,7 @@ std::u16string faithfulText(std::string_view bytes)
         else
             for (const char byte : bytes.substr(at, taken))
                 text += static_cast<unsigned char>(byte) >= 0x80 ? escaped(static_cast<unsigned char>(byte))
-                                                                   : char16_t(byte);
+                                                                 : char16_t(byte);
         at += taken;
     }
     return text;

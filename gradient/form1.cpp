@@ -7,12 +7,14 @@
 
 using host::ControlClass;
 
+// clang-format off
 const host::Layout Form1::layout = {
     {.kind = ControlClass::Form, .name = "Form1", .left = 60, .top = 450, .width = 6000, .height = 1890,
      .caption = u"Form1", .events = {{"Load", "Form_Load"}}},
     {.kind = ControlClass::PictureBox, .name = "Picture1", .left = -120, .top = 360, .width = 6135, .height = 975,
      .accessibleName = u"紫から緑へのグラデーション"},
 };
+// clang-format on
 
 const host::Handlers<Form1> Form1::handlers = {
     {"Form_Load", &Form1::Form_Load},

@@ -13,9 +13,9 @@
 // programs' language spells them; the runtime's own are camelCase (see
 // docs/conventions.md).
 
-#include "run_handler.h"
 #include "form.h"
 #include "handlers.h"
+#include "run_handler.h"
 
 #include <map>
 #include <memory>

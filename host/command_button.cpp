@@ -8,8 +8,8 @@
 namespace host {
 
 CommandButton::CommandButton(const ControlRow& row, const Container& container)
-    : Control(std::string(row.name), new PushButton(internal::Access::innerWidget(container)), &container, row.left, row.top,
-              row.width, row.height),
+    : Control(std::string(row.name), new PushButton(internal::Access::innerWidget(container)), &container, row.left,
+              row.top, row.width, row.height),
       button_(static_cast<QPushButton*>(widget()))
 {
     setCaption(Text(row.caption));

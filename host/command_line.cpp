@@ -73,15 +73,15 @@ std::string help(const std::string& command, const std::string& title, std::stri
     const std::string id(desktopId);
     if (japaneseMessages())
         return "使い方: " + command + " [--help] [--version]\n" + title + " (" + id +
-               ") のウィンドウを開きます。\n"
-               "  --help     この説明を表示して終了します\n"
-               "  --version  版を表示して終了します\n"
-               "ほかの引数は使いません。\n";
+            ") のウィンドウを開きます。\n"
+            "  --help     この説明を表示して終了します\n"
+            "  --version  版を表示して終了します\n"
+            "ほかの引数は使いません。\n";
     return "Usage: " + command + " [--help] [--version]\nOpens the window of " + title + " (" + id +
-           ").\n"
-           "  --help     show this help and exit\n"
-           "  --version  show the version and exit\n"
-           "Other arguments are not used.\n";
+        ").\n"
+        "  --help     show this help and exit\n"
+        "  --version  show the version and exit\n"
+        "Other arguments are not used.\n";
 }
 
 }  // namespace

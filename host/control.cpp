@@ -13,7 +13,12 @@ namespace host {
 
 Control::Control(std::string name, QWidget* widget, const Container* container, float left, float top, float width,
                  float height)
-    : name_(std::move(name)), widget_(widget), container_(container), left_(left), top_(top), width_(width),
+    : name_(std::move(name)),
+      widget_(widget),
+      container_(container),
+      left_(left),
+      top_(top),
+      width_(width),
       height_(height)
 {
     widget_->setObjectName(QString::fromStdString(name_));

@@ -46,7 +46,8 @@ public:
     virtual double property(std::string_view name) const;
 
 protected:
-    Control(std::string name, QWidget* widget, const Container* container, float left, float top, float width, float height);
+    Control(std::string name, QWidget* widget, const Container* container, float left, float top, float width,
+            float height);
 
     // Places the widget anew from the box; derived classes call it once
     // their widget is ready, and again when the container's scale changes.

@@ -27,8 +27,7 @@ constexpr int64_t daysPerEra = 146097;
 int64_t daysToFirstOfMonth(int64_t year, int64_t month)
 {
     const int64_t era = (year >= 0 ? year : year - (yearsPerEra - 1)) / yearsPerEra;
-    const chrono::sys_days first =
-        chrono::year{int(year - era * yearsPerEra)} / chrono::month{unsigned(month)} / 1;
+    const chrono::sys_days first = chrono::year{int(year - era * yearsPerEra)} / chrono::month{unsigned(month)} / 1;
     return era * daysPerEra + (first - dayZero).count();
 }
 
@@ -55,10 +54,7 @@ Int16 Date::year() const { return int(civil(days_).year()); }
 Int16 Date::month() const { return int(unsigned(civil(days_).month())); }
 Int16 Date::day() const { return int(unsigned(civil(days_).day())); }
 
-Int16 Date::weekday() const
-{
-    return int(chrono::weekday{dayZero + chrono::days{days_}}.c_encoding()) + 1;
-}
+Int16 Date::weekday() const { return int(chrono::weekday{dayZero + chrono::days{days_}}.c_encoding()) + 1; }
 
 Text Date::toText() const
 {

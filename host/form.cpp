@@ -5,9 +5,9 @@
 #include "default_font.h"
 #include "first_paint.h"
 #include "internal/access.h"
-#include "run_handler.h"
 #include "label.h"
 #include "picture_box.h"
+#include "run_handler.h"
 #include "scroll_bar.h"
 #include "shape.h"
 #include "units.h"
@@ -33,7 +33,7 @@ bool placeable(const ControlRow& row)
 {
     auto within = [](float v) { return std::fabs(v) <= maxTableLength; };  // false for NaN
     return within(row.left) && within(row.top) && within(row.width) && within(row.height) && row.width >= 0 &&
-           row.height >= 0;
+        row.height >= 0;
 }
 
 int pixels(float twips) { return int(std::lround(units::toPixels(twips))); }
@@ -151,10 +151,10 @@ void Form::connect(const std::map<std::string_view, Handler>& handlers)
             if (i == 0) {
                 const Handler& h = it->second;
                 const bool action = std::holds_alternative<Action>(h);
-                Action* slot = binding.event == "Load"     ? &load_
-                               : binding.event == "Paint"  ? &paint_
-                               : binding.event == "Resize" ? &resize_
-                                                           : nullptr;
+                Action* slot = binding.event == "Load" ? &load_
+                    : binding.event == "Paint"         ? &paint_
+                    : binding.event == "Resize"        ? &resize_
+                                                       : nullptr;
                 if (slot && action) {
                     *slot = std::get<Action>(h);
                     bound = true;
@@ -170,7 +170,7 @@ void Form::connect(const std::map<std::string_view, Handler>& handlers)
             }
             if (!bound)
                 throw errors::invalidLayout(u"イベントとハンドラが合いません: " + textOf(binding.event) + u" / " +
-                                  textOf(binding.handler));
+                                            textOf(binding.handler));
         }
     }
 }

@@ -35,11 +35,11 @@ struct ControlRow {
     float width = 0;
     float height = 0;
     std::u16string_view caption = {};
-    int tabIndex = -1;                // -1: not in the tab order
+    int tabIndex = -1;  // -1: not in the tab order
     std::vector<EventBinding> events = {};
     std::string_view container = {};  // empty: the form
     std::optional<Color> backColor = {};
-    std::u16string_view description = {};  // what a screen reader tells of the control besides its name
+    std::u16string_view description = {};     // what a screen reader tells of the control besides its name
     std::u16string_view accessibleName = {};  // the name a screen reader gives a control without a caption
 };
 

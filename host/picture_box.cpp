@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "picture_box.h"
 
-#include "internal/access.h"
-#include "internal/text_images.h"
 #include "default_font.h"
 #include "device_context_registry.h"
+#include "internal/access.h"
+#include "internal/text_images.h"
 #include "run_handler.h"
 #include "runtime_error.h"
 #include "units.h"
@@ -54,8 +54,8 @@ struct PictureBox::LaidOutText {
 };
 
 PictureBox::PictureBox(const ControlRow& row, const Container& container)
-    : Control(std::string(row.name), new PictureFrame(internal::Access::innerWidget(container)), &container, row.left, row.top,
-              row.width, row.height),
+    : Control(std::string(row.name), new PictureFrame(internal::Access::innerWidget(container)), &container, row.left,
+              row.top, row.width, row.height),
       image_(std::make_unique<QImage>()),
       textImages_(std::make_unique<internal::TextImages>()),
       backColor_(row.backColor.value_or(rgb(0xF0, 0xF0, 0xF0))),
@@ -139,10 +139,7 @@ QPainter& PictureBox::painter()
     return *painter_;
 }
 
-void PictureBox::finishDrawing()
-{
-    painter_.reset();
-}
+void PictureBox::finishDrawing() { painter_.reset(); }
 
 void PictureBox::fitImage()
 {
@@ -237,8 +234,9 @@ void PictureBox::Line(Int16 options, float x1, float y1, float x2, float y2, Col
     textImages_->drawnIn(box, devicePixelRatio());
     if (options.value() & boxFlag) {
         p.drawRect(box);
-        for (const QLineF& edge : {QLineF(box.topLeft(), box.topRight()), QLineF(box.topRight(), box.bottomRight()),
-                                   QLineF(box.bottomLeft(), box.bottomRight()), QLineF(box.topLeft(), box.bottomLeft())})
+        for (const QLineF& edge :
+             {QLineF(box.topLeft(), box.topRight()), QLineF(box.topRight(), box.bottomRight()),
+              QLineF(box.bottomLeft(), box.bottomRight()), QLineF(box.topLeft(), box.bottomLeft())})
             inkLine(*canvas_, edge);
     } else {
         p.drawLine(from, to);
@@ -307,9 +305,9 @@ bool PictureBox::bindEvent(std::string_view event, const Handler& handler)
     if (!std::holds_alternative<MouseAction>(handler))
         return false;
     MouseAction* slot = event == "MouseDown" ? &mouseDown_
-                        : event == "MouseMove" ? &mouseMove_
-                        : event == "MouseUp"   ? &mouseUp_
-                                               : nullptr;
+        : event == "MouseMove"               ? &mouseMove_
+        : event == "MouseUp"                 ? &mouseUp_
+                                             : nullptr;
     if (!slot)
         return false;
     *slot = std::get<MouseAction>(handler);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "run_handler.h"
 
+#include "internal/hooks.h"
 #include "runtime_error.h"
 #include "services.h"
-#include "internal/hooks.h"
 
 #include <QString>
 
@@ -33,7 +33,7 @@ void report(const RuntimeError& error)
 
 }  // namespace
 
-void reportUnhandled(std::exception_ptr escaped)
+void reportUnhandled(const std::exception_ptr& escaped)
 {
     try {
         std::rethrow_exception(escaped);

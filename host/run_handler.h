@@ -10,7 +10,7 @@
 namespace host {
 
 // Reports `escaped`, an exception that left a handler.
-void reportUnhandled(std::exception_ptr escaped);
+void reportUnhandled(const std::exception_ptr& escaped);
 
 // Runs `handler`, the handling of one event, under the net.
 template <class Handler>

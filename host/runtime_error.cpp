@@ -6,9 +6,10 @@
 namespace host {
 
 RuntimeError::RuntimeError(int32_t number, std::u16string text)
-    : std::runtime_error(QString::fromStdU16String(text).toStdString()), number_(number), text_(std::move(text))
-{
-}
+    : std::runtime_error(QString::fromStdU16String(text).toStdString()),
+      number_(number),
+      text_(std::move(text))
+{}
 
 namespace errors {
 

@@ -29,15 +29,15 @@ private:
 // The errors the host raises, one function each so that number and text
 // stay together.
 namespace errors {
-RuntimeError invalidCall();                 // 5
-RuntimeError overflow();                    // 6
-RuntimeError divisionByZero();              // 11
-RuntimeError typeMismatch();                // 13
-RuntimeError libraryNotFound(const std::u16string& library);                              // 48
-RuntimeError entryPointNotFound(const std::u16string& library, const std::u16string& fn); // 453
-RuntimeError memberNotFound(const std::u16string& member);                                // 438
-RuntimeError invalidLayout(const std::u16string& what);                                   // 5
-RuntimeError internalError(const std::u16string& what);                                   // 51
+RuntimeError invalidCall();                                                                // 5
+RuntimeError overflow();                                                                   // 6
+RuntimeError divisionByZero();                                                             // 11
+RuntimeError typeMismatch();                                                               // 13
+RuntimeError libraryNotFound(const std::u16string& library);                               // 48
+RuntimeError entryPointNotFound(const std::u16string& library, const std::u16string& fn);  // 453
+RuntimeError memberNotFound(const std::u16string& member);                                 // 438
+RuntimeError invalidLayout(const std::u16string& what);                                    // 5
+RuntimeError internalError(const std::u16string& what);                                    // 51
 }  // namespace errors
 
 }  // namespace host

@@ -23,8 +23,8 @@ static Qt::Orientation orientationOf(const ControlRow& row)
 }
 
 ScrollBar::ScrollBar(const ControlRow& row, const Container& container)
-    : Control(std::string(row.name), new StyledScrollBar(orientationOf(row), internal::Access::innerWidget(container)), &container,
-              row.left, row.top, row.width, row.height),
+    : Control(std::string(row.name), new StyledScrollBar(orientationOf(row), internal::Access::innerWidget(container)),
+              &container, row.left, row.top, row.width, row.height),
       bar_(static_cast<QScrollBar*>(widget()))
 {
     showRange();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "services.h"
 
-#include "program_title.h"
 #include "internal/hooks.h"
+#include "program_title.h"
 #include "widgets/form_window.h"
 #include "widgets/window_identity.h"
 
@@ -74,10 +74,10 @@ std::u16string programDirectory()
 
 bool isOrdinaryFile(const std::u16string& path)
 {
-    struct stat info {};
+    struct stat info = {};
     const std::string name = code_page::fromUnicode(path);
     return !name.empty() && name.find('\0') == std::string::npos && ::stat(name.c_str(), &info) == 0 &&
-           S_ISREG(info.st_mode);
+        S_ISREG(info.st_mode);
 }
 
 int16_t messageBox(const std::u16string& text, int16_t style)

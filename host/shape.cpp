@@ -7,8 +7,8 @@
 namespace host {
 
 Shape::Shape(const ControlRow& row, const Container& container)
-    : Control(std::string(row.name), new ShapeWidget(internal::Access::innerWidget(container)), &container, row.left, row.top,
-              row.width, row.height)
+    : Control(std::string(row.name), new ShapeWidget(internal::Access::innerWidget(container)), &container, row.left,
+              row.top, row.width, row.height)
 {
     place();
 }

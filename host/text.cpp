@@ -13,10 +13,7 @@ int instr(std::u16string_view text, std::u16string_view needle)
     return at == std::u16string_view::npos ? 0 : static_cast<int>(at) + 1;
 }
 
-Text left(std::u16string_view text, int count)
-{
-    return Text(text.substr(0, static_cast<size_t>(std::max(count, 0))));
-}
+Text left(std::u16string_view text, int count) { return Text(text.substr(0, static_cast<size_t>(std::max(count, 0)))); }
 
 Text mid(std::u16string_view text, int start)
 {

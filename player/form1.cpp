@@ -8,6 +8,7 @@
 using host::ControlClass;
 using Int16 = host::Int16;
 
+// clang-format off
 const host::Layout Form1::layout = {
     {.kind = ControlClass::Form, .name = "Form1", .left = 60, .top = 450, .width = 4680, .height = 3090,
      .caption = u"Form1", .events = {{"Load", "Form_Load"}, {"Unload", "Form_Unload"}}},
@@ -16,13 +17,16 @@ const host::Layout Form1::layout = {
     {.kind = ControlClass::CommandButton, .name = "Command2", .left = 1320, .top = 1200, .width = 1695, .height = 375,
      .caption = u"Command2", .tabIndex = 1, .events = {{"Click", "Command2_Click"}}},
 };
+// clang-format on
 
+// clang-format off
 const host::Handlers<Form1> Form1::handlers = {
     {"Form_Load", &Form1::Form_Load},
     {"Form_Unload", &Form1::Form_Unload},
     {"Command1_Click", &Form1::Command1_Click},
     {"Command2_Click", &Form1::Command2_Click},
 };
+// clang-format on
 
 namespace {
 
@@ -46,20 +50,11 @@ void Form1::Form_Load()
     Command2.setCaption(u"停止");
 }
 
-void Form1::Command1_Click()
-{
-    PlayStop(0);
-}
+void Form1::Command1_Click() { PlayStop(0); }
 
-void Form1::Command2_Click()
-{
-    PlayStop(1);
-}
+void Form1::Command2_Click() { PlayStop(1); }
 
-void Form1::Form_Unload(Int16&)
-{
-    PlayStop(1);
-}
+void Form1::Form_Unload(Int16&) { PlayStop(1); }
 
 void Form1::PlayStop(Int16 mode)
 {

@@ -5,8 +5,8 @@
 
 #include "system_functions.h"
 
-#include "host/services.h"
 #include "code_page/code_page.h"
+#include "host/services.h"
 
 namespace player {
 

@@ -17,4 +17,4 @@
 #include "service_interfaces/gradient_records.h"
 
 MADO_EXPORT int32_t GradientFill(int32_t hdc, const TRIVERTEX* vertices, int32_t vertexCount,
-                                const GRADIENT_RECT* rects, int32_t rectCount, int32_t mode) noexcept;
+                                 const GRADIENT_RECT* rects, int32_t rectCount, int32_t mode) noexcept;

@@ -17,8 +17,7 @@
 // leaves an empty reply. `reply` may be null when `length` is 0. A
 // notification asked for with "notify" would go to `callbackWindow`; no
 // window of this system receives one.
-MADO_EXPORT int32_t mciSendStringA(const char* command, char* reply, uint32_t length,
-                                   intptr_t callbackWindow) noexcept;
+MADO_EXPORT int32_t mciSendStringA(const char* command, char* reply, uint32_t length, intptr_t callbackWindow) noexcept;
 
 // Writes the text of `code`, at most `length` - 1 bytes and a terminating
 // NUL, into `buffer` and returns 1; for a code the service does not give,

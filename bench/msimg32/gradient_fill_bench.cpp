@@ -30,8 +30,13 @@ TRIVERTEX green(int32_t x, int32_t y) { return {x, y, 0x2F00, 0x8600, 0x4500, 0x
 host::Layout layoutOf(int width, int height)
 {
     return {
-        {.kind = host::ControlClass::Form, .name = "Form1", .width = float((width + 4) * 15), .height = float((height + 4) * 15)},
-        {.kind = host::ControlClass::PictureBox, .name = "Picture1", .width = float((width + 4) * 15),
+        {.kind = host::ControlClass::Form,
+         .name = "Form1",
+         .width = float((width + 4) * 15),
+         .height = float((height + 4) * 15)},
+        {.kind = host::ControlClass::PictureBox,
+         .name = "Picture1",
+         .width = float((width + 4) * 15),
          .height = float((height + 4) * 15)},
     };
 }
@@ -66,7 +71,12 @@ void QPainterLinearGradientBand(benchmark::State& state)
 
 void bands(benchmark::internal::Benchmark* b)
 {
-    b->Args({410, 65})->Args({3840, 400})->Args({7680, 4320})->Unit(benchmark::kMicrosecond)->UseRealTime()->MeasureProcessCPUTime();
+    b->Args({410, 65})
+        ->Args({3840, 400})
+        ->Args({7680, 4320})
+        ->Unit(benchmark::kMicrosecond)
+        ->UseRealTime()
+        ->MeasureProcessCPUTime();
 }
 
 BENCHMARK(GradientFillBand)->Apply(bands);

@@ -27,10 +27,12 @@ int32_t send(const std::string& command)
     return mciSendStringA(command.c_str(), reply, sizeof reply, 0);
 }
 
+// clang-format off
 const char* const tunes[] = {
     "dense_max.mid", "dense_300k.mid", "tempo_dense.mid", "huge_sysex.mid", "many_sysex.mid", "dense_controllers.mid",
     "held.mid",
 };
+// clang-format on
 
 // The audio drivers of the service's settings: its WAV file output, and
 // the system's sound through a sound server.
@@ -74,7 +76,8 @@ double largest(const std::vector<double>& times) { return *std::max_element(time
 }  // namespace
 
 BENCHMARK(StopWhilePlaying)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(tunes) - 1, 1), {0, 20, 200},
+    ->ArgsProduct({benchmark::CreateDenseRange(0, std::size(tunes) - 1, 1),
+                   {0, 20, 200},
                    benchmark::CreateDenseRange(0, std::size(outputs) - 1, 1)})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)

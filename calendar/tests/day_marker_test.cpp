@@ -26,6 +26,7 @@ struct PickRow {
 
 TEST_F(CalendarTest, APressPicksTheDayUnderIt)
 {
+    // clang-format off
     const PickRow rows[] = {
         {1600, 500, 1},             // inside the cell of 1
         {1529.0625, 452.8125, 1},   // the top left corner of the text " 1"
@@ -37,6 +38,7 @@ TEST_F(CalendarTest, APressPicksTheDayUnderIt)
         {600, 500, 0},              // empty cell before the 1st
         {2500, 1700, 0},            // empty cell after the 30th
     };
+    // clang-format on
     for (const PickRow& row : rows) {
         SCOPED_TRACE(testing::Message() << row.x << "," << row.y);
         show(2004, 9);

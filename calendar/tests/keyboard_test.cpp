@@ -37,6 +37,7 @@ struct KeyRow {
 
 TEST_F(CalendarKeysTest, KeysMoveTheFrameWithinTheMonthAndStepIt)
 {
+    // clang-format off
     const KeyRow rows[] = {
         {"RightFramesTheNextDay", 2004, 9, 1, Qt::Key_Right, u"2004年9月", 4, 1},      // 2
         {"LeftFramesTheDayBefore", 2004, 9, 15, Qt::Key_Left, u"2004年9月", 2, 3},     // 14
@@ -55,6 +56,7 @@ TEST_F(CalendarKeysTest, KeysMoveTheFrameWithinTheMonthAndStepIt)
         {"PageUpAtTheFirstMonthStays", 1, 1, 15, Qt::Key_PageUp, u"1年1月", 1, 3},      // 15
         {"PageDownAtTheLastMonthStays", 9999, 12, 15, Qt::Key_PageDown, u"9999年12月", 3, 3},
     };
+    // clang-format on
     for (const KeyRow& row : rows) {
         SCOPED_TRACE(row.name);
         show(row.year, row.month);

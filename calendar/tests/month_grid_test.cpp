@@ -13,12 +13,13 @@ struct MonthRow {
     const char16_t* heading;
     int wrappedYear, wrappedMonth;
     int firstWd, dayCount;
-    std::vector<Cell> cells;  // where some days stand, in which ink
+    std::vector<Cell> cells;                 // where some days stand, in which ink
     std::vector<std::pair<int, int>> empty;  // cells without a number
 };
 
 TEST_F(CalendarTest, MonthsAreDrawnInTheirColumnsAndColours)
 {
+    // clang-format off
     const MonthRow rows[] = {
         {2004, 9, u"2004年9月", 2004, 9, 4, 30,
          {{1, 3, 1, Ink::Black}, {4, 6, 1, Ink::Blue}, {5, 0, 2, Ink::Red}, {26, 0, 5, Ink::Red},
@@ -32,6 +33,7 @@ TEST_F(CalendarTest, MonthsAreDrawnInTheirColumnsAndColours)
         {2004, 13, u"2005年1月", 2005, 1, 7, 31, {{1, 6, 1, Ink::Blue}}, {}},
         {2004, 0, u"2003年12月", 2003, 12, 2, 31, {{31, 3, 5, Ink::Black}}, {{4, 5}}},
     };
+    // clang-format on
     for (const MonthRow& row : rows) {
         SCOPED_TRACE(utf8(row.heading));
         host::Int16 y = row.year, m = row.month;

@@ -12,6 +12,7 @@ struct StepRow {
 
 TEST_F(CalendarTest, ButtonsStepOneMonthAndMarkTheFirstOrLastDay)
 {
+    // clang-format off
     const StepRow rows[] = {
         {2004, 9, "Command1", u"2004年8月", 2, 5},     // marks 31
         {2004, 9, "Command2", u"2004年10月", 5, 1},    // marks 1
@@ -28,6 +29,7 @@ TEST_F(CalendarTest, ButtonsStepOneMonthAndMarkTheFirstOrLastDay)
         {1, 1, "Command1", u"1年1月", -1, -1},         // the first month shown: nothing happens
         {9999, 12, "Command2", u"9999年12月", -1, -1}, // the last month shown: nothing happens
     };
+    // clang-format on
     for (const StepRow& row : rows) {
         SCOPED_TRACE(utf8(row.heading));
         show(row.year, row.month);

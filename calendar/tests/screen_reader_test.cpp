@@ -15,7 +15,8 @@ class CalendarReaderTest : public CalendarTest {
 protected:
     QAccessibleInterface* grid() const
     {
-        return QAccessible::queryAccessibleInterface(host::testing::widget(form->control<host::PictureBox>("Picture1")));
+        return QAccessible::queryAccessibleInterface(
+            host::testing::widget(form->control<host::PictureBox>("Picture1")));
     }
     QAccessibleTableInterface* table() const { return grid()->tableInterface(); }
     std::string name(QAccessibleInterface* item) const
@@ -33,7 +34,7 @@ protected:
 
 struct CellRow {
     int row, column;
-    const char* name;   // of the cell
+    const char* name;     // of the cell
     const char* heading;  // of its column
 };
 
@@ -46,11 +47,13 @@ TEST_F(CalendarReaderTest, GridIsATableOfDatesUnderTheWeekdays)
     EXPECT_EQ(table()->columnCount(), 7);
     EXPECT_EQ(table()->rowCount(), 5);
     EXPECT_EQ(table()->columnDescription(6).toStdString(), "土");
+    // clang-format off
     const CellRow cells[] = {
         {0, 3, "2004年9月1日", "水"}, {0, 6, "2004年9月4日", "土"},  {1, 0, "2004年9月5日", "日"},
         {4, 4, "2004年9月30日", "木"}, {0, 0, "", "日"},  // before the 1st: an empty cell
         {4, 5, "", "金"},
     };
+    // clang-format on
     for (const CellRow& row : cells) {
         SCOPED_TRACE(row.name);
         QAccessibleInterface* cell = table()->cellAt(row.row, row.column);

@@ -12,14 +12,15 @@ namespace {
 
 struct WheelRow {
     const char* name;
-    const char* over;         // the widget under the pointer
+    const char* over;           // the widget under the pointer
     std::vector<QPoint> turns;  // angle deltas, one event each
-    const char16_t* heading;  // shown after them, from 2004年9月
-    int col, row;             // the framed day's cell; -1: the frame did not move
+    const char16_t* heading;    // shown after them, from 2004年9月
+    int col, row;               // the framed day's cell; -1: the frame did not move
 };
 
 TEST_F(CalendarTest, WheelNotchesStepTheMonth)
 {
+    // clang-format off
     const WheelRow rows[] = {
         {"DownStepsOnToTheFirst", "Picture1.canvas", {{0, -120}}, u"2004年10月", 5, 1},
         {"UpStepsBackToTheLast", "Picture1.canvas", {{0, 120}}, u"2004年8月", 2, 5},
@@ -32,6 +33,7 @@ TEST_F(CalendarTest, WheelNotchesStepTheMonth)
         // Last: the half notch stays with the form, toward the next turn.
         {"HalfANotchDoesNothing", "Picture1.canvas", {{0, -60}}, u"2004年9月", -1, -1},
     };
+    // clang-format on
     for (const WheelRow& row : rows) {
         SCOPED_TRACE(row.name);
         show(2004, 9);

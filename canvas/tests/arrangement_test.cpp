@@ -36,15 +36,16 @@ TEST_F(Arrangement, LoadDrawsTheCanvasWithItsLineAndBox)
 
 struct Row {
     const char* name;
-    float clientWidth, clientHeight;         // twips; the window is 120 wider
-    int hValueBefore, vValueBefore;          // set at the starting size
+    float clientWidth, clientHeight;  // twips; the window is 120 wider
+    int hValueBefore, vValueBefore;   // set at the starting size
     float hTop, vLeft, vHeight;
     int hMax, hSmall, hLarge, vMax, vSmall, vLarge;
-    int hValue, vValue;                      // the canvas at (-hValue, -vValue)
+    int hValue, vValue;  // the canvas at (-hValue, -vValue)
 };
 
 // Every row starts from a 7500 x 6000 client area (HScroll1.Max 2755,
 // VScroll1.Max 4270, VScroll1.Height 5730).
+// clang-format off
 const Row rows[] = {
     {"DesignSize", 8985, 7560, 0, 0, 7290, 8730, 7290, 1270, 80, 318, 2710, 170, 678, 0, 0},
     {"LargerThanTheCanvas", 12000, 10995, 0, 0, 10995, 12000, 10995, -2000, 126, 501, -995, 63, 249, 0, 0},
@@ -57,6 +58,7 @@ const Row rows[] = {
      249, 0, 0},
     {"WiderThan16BitsOfTwips", 48000, 36000, 0, 0, 36000, 48000, 36000, -32768, 2049, 8193, -26000, 1626, 6501, 0, 0},
 };
+// clang-format on
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
@@ -94,7 +96,7 @@ TEST_P(ArrangementTable, PlacesRangesAndSteps)
 }
 
 INSTANTIATE_TEST_SUITE_P(Resize, ArrangementTable, ::testing::ValuesIn(rows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Arrangement, BarsComeInFrontOfTheCanvasTheVerticalFrontmost)
 {

@@ -13,8 +13,8 @@ enum class Event { Down, Move, Up, Resize };
 
 struct Step {
     Event event;
-    int button;   // for Resize: unused
-    float x, y;   // twips in the canvas; for Resize: the new client size
+    int button;  // for Resize: unused
+    float x, y;  // twips in the canvas; for Resize: the new client size
     int hValue, vValue;
 };
 
@@ -28,6 +28,7 @@ struct Scenario {
 constexpr int left = 1, right = 2, middle = 4, none = 0;
 
 // Design size unless a row says otherwise: HScroll1.Max 1270, VScroll1.Max 2710.
+// clang-format off
 const Scenario scenarios[] = {
     {"WorkedExample", 8985, 7560, 0, 0,
      {{Event::Down, left, 2000, 1500, 0, 0},
@@ -85,6 +86,7 @@ const Scenario scenarios[] = {
       {Event::Resize, none, 9000, 7500, 100, 100},
       {Event::Move, left, 1800, 1300, 100, 100}}},
 };
+// clang-format on
 
 void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
 
@@ -122,7 +124,7 @@ TEST_P(DragTable, ValuesAndCanvasAfterEachStep)
 }
 
 INSTANTIATE_TEST_SUITE_P(Drag, DragTable, ::testing::ValuesIn(scenarios),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Where the user's decimal separator is not '.', reading a coordinate's text
 // stops at the separator and the fraction is dropped. Run with a locale that

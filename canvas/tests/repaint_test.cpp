@@ -17,7 +17,7 @@ struct Session {
 
 void PrintTo(const Session& session, std::ostream* out) { *out << session.name; }
 
-auto drag(QPoint from, std::vector<QPoint> through)
+auto drag(QPoint from, const std::vector<QPoint>& through)
 {
     return [from, through](ScrollpaneFixture& pane) {
         QWidget* window = host::testing::window(pane.form);
@@ -42,6 +42,7 @@ auto bars(int h, int v)
     };
 }
 
+// clang-format off
 const Session sessions[] = {
     {"DragsEveryWay",
      {drag({300, 250}, {{280, 240}, {200, 150}, {210, 170}}),
@@ -52,6 +53,7 @@ const Session sessions[] = {
      {bars(600, 1200), resize(6000, 4500), drag({200, 200}, {{150, 120}}), resize(12000, 10995), bars(0, 0),
       resize(8985, 7560), drag({300, 300}, {{200, 250}})}},
 };
+// clang-format on
 
 class CanvasRepaint : public ::testing::TestWithParam<Session> {};
 
@@ -63,11 +65,12 @@ TEST_P(CanvasRepaint, WindowShowsWhatAFullRepaintShows)
     for (const auto& act : GetParam().steps) {
         act(pane);
         ++step;
-        ASSERT_TRUE(host::testing::shownPixels(pane.form) == host::testing::freshPixels(pane.form)) << "after step " << step;
+        ASSERT_TRUE(host::testing::shownPixels(pane.form) == host::testing::freshPixels(pane.form))
+            << "after step " << step;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(, CanvasRepaint, ::testing::ValuesIn(sessions),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -22,9 +22,8 @@ class ScrollpaneFixture {
 public:
     ScrollpaneFixture()
     {
-        host::testing::setUnhandledErrorHook([](const host::RuntimeError& error) {
-            ADD_FAILURE() << "run-time error " << error.number();
-        });
+        host::testing::setUnhandledErrorHook(
+            [](const host::RuntimeError& error) { ADD_FAILURE() << "run-time error " << error.number(); });
         host::testing::setFrameExtent(form, 120);
     }
     ~ScrollpaneFixture() { host::testing::setUnhandledErrorHook({}); }

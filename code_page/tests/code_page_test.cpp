@@ -6,10 +6,7 @@
 
 namespace {
 
-TEST(CodePage, TheCLocaleIsTakenAsUtf8)
-{
-    EXPECT_EQ(code_page::name(), "UTF-8");
-}
+TEST(CodePage, TheCLocaleIsTakenAsUtf8) { EXPECT_EQ(code_page::name(), "UTF-8"); }
 
 TEST(CodePage, ConvertsBothWays)
 {
@@ -38,9 +35,9 @@ TEST(CodePage, KeepsBytesThatAreNoCharacterThroughTheRoundTrip)
     } rows[] = {
         {"bad\xFF\xFE-utf8", u"bad\xDCFF\xDCFE-utf8"},
         {"\x80", u"\xDC80"},
-        {"a\xE9\x9F", u"a\xDCE9\xDC9F"},                    // a character cut short
+        {"a\xE9\x9F", u"a\xDCE9\xDC9F"},                  // a character cut short
         {"\xC0\xAF\xE9\x9F\xB3", u"\xDCC0\xDCAF\u97F3"},  // an overlong '/', then 音
-        {"\xED\xB3\xBF", u"\xDCED\xDCB3\xDCBF"},            // UTF-8 of U+DCFF itself
+        {"\xED\xB3\xBF", u"\xDCED\xDCB3\xDCBF"},          // UTF-8 of U+DCFF itself
     };
     for (const auto& row : rows) {
         EXPECT_EQ(code_page::toUnicode(row.bytes), row.text);
@@ -50,8 +47,12 @@ TEST(CodePage, KeepsBytesThatAreNoCharacterThroughTheRoundTrip)
 
 TEST(CodePage, MarksOtherCharactersThatCannotBeConverted)
 {
-    EXPECT_EQ(code_page::fromUnicode(u"a\xD800" u"b"), "a?b");
-    EXPECT_EQ(code_page::fromUnicode(u"a\xDC7F" u"b"), "a?b");
+    EXPECT_EQ(code_page::fromUnicode(u"a\xD800"
+                                     u"b"),
+              "a?b");
+    EXPECT_EQ(code_page::fromUnicode(u"a\xDC7F"
+                                     u"b"),
+              "a?b");
 }
 
 }  // namespace

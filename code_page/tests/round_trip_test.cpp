@@ -51,11 +51,13 @@ TEST_P(Big5RoundTrip, TextConvertsBackToItsBytes)
     EXPECT_NE(WEXITSTATUS(status), 1) << "the text converts back to other bytes";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(, Big5RoundTrip,
                          ::testing::Values(Bytes{"Faithful", "\xA4\x51", u"\u5341"},
                                            Bytes{"SecondSequenceOfACharacter", "\xA2\xCC", u""},
                                            Bytes{"AmidOtherText", "a\xA4\x51-\xA2\xCC/\xA4\x51", u""},
                                            Bytes{"TrailByteInTheAsciiRange", "\xA2\xCC\x5C\xA4\x5C", u""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
+// clang-format on
 
 }  // namespace

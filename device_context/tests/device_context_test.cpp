@@ -27,10 +27,11 @@ TEST(DeviceContext, ThreadsRegisteringAtOnceGetDistinctHandlesThatAllNameTheirIm
     std::vector<std::vector<int32_t>> handles(threads);
     std::vector<CountedImage> images(threads * perThread);
     std::vector<std::thread> workers;
+    workers.reserve(threads);
     for (int t = 0; t < threads; ++t)
         workers.emplace_back([&, t] {
             for (int i = 0; i < perThread; ++i) {
-                CountedImage& image = images[size_t(t * perThread + i)];
+                CountedImage& image = images[size_t(t) * perThread + size_t(i)];
                 const int32_t hdc = device_context::registerImage(image);
                 handles[size_t(t)].push_back(hdc);
                 const std::optional<device_context::Surface> surface = device_context::beginDrawing(hdc);

@@ -33,16 +33,18 @@ struct FuzzForm : host::Form {
     static const host::Handlers<FuzzForm> handlers;
 };
 
+// clang-format off
 const host::Handlers<FuzzForm> FuzzForm::handlers = {
     {"Go", &FuzzForm::Go},
     {"Mouse", &FuzzForm::Mouse},
     {"Stay", &FuzzForm::Stay},
 };
+// clang-format on
 
 // Words the host gives a meaning to, so that the fuzzer meets them often.
 constexpr std::string_view names[] = {"Form1", "Picture1", "Command1", "Label1", "Shape1", "HScroll1", "VScroll1", ""};
-constexpr std::string_view eventNames[] = {"Load",    "Paint",     "Resize",  "Unload", "Click",
-                                           "Change",  "MouseDown", "MouseMove", "MouseUp", "DblClick"};
+constexpr std::string_view eventNames[] = {"Load",   "Paint",     "Resize",    "Unload",  "Click",
+                                           "Change", "MouseDown", "MouseMove", "MouseUp", "DblClick"};
 constexpr std::string_view handlerNames[] = {"Go", "Mouse", "Stay", "Nowhere"};
 
 // Owns the text the table's views point into for one input.
@@ -161,7 +163,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try {
         auto form = host::start<FuzzForm>();
         QCoreApplication::processEvents();
-    } catch (const host::RuntimeError&) {
-    }
+    } catch (const host::RuntimeError&) {}
     return 0;
 }

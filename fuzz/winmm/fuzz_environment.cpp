@@ -16,10 +16,12 @@ namespace {
 
 // 96 ticks a quarter at 120 a minute: one note of a tick, 5 ms, so that
 // "play … wait" holds a fuzz run up for no longer.
+// clang-format off
 const unsigned char shortTune[] = {
     'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,
     'M', 'T', 'r', 'k', 0, 0, 0, 12,
     0x00, 0x90, 0x3C, 0x64, 0x01, 0x80, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00};
+// clang-format on
 
 }  // namespace
 

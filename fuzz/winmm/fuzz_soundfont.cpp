@@ -91,13 +91,16 @@ Lists listsOf(const uint8_t* data, size_t size)
         if (std::memcmp(data + at, "LIST", 4) == 0)
             for (size_t in = at + 12; at + 8 + chunk - in >= 8;) {
                 const size_t inner = get32(data + in + 4);
-                if (std::memcmp(data + at + 8, "sdta", 4) == 0 && lists.samplesEnd == 0 && std::memcmp(data + in, "smpl", 4) == 0)
+                if (std::memcmp(data + at + 8, "sdta", 4) == 0 && lists.samplesEnd == 0 &&
+                    std::memcmp(data + in, "smpl", 4) == 0)
                     lists.pointsAt = in + 8, lists.points = inner / 2;
-                if (std::memcmp(data + at + 8, "pdta", 4) == 0 && lists.headers == 0 && std::memcmp(data + in, "shdr", 4) == 0)
+                if (std::memcmp(data + at + 8, "pdta", 4) == 0 && lists.headers == 0 &&
+                    std::memcmp(data + in, "shdr", 4) == 0)
                     lists.headersAt = in + 8, lists.headers = inner / 46;
                 in = std::min(at + 8 + chunk, in + 8 + inner + (inner & 1));
             }
-        if (std::memcmp(data + at, "LIST", 4) == 0 && std::memcmp(data + at + 8, "sdta", 4) == 0 && lists.samplesEnd == 0)
+        if (std::memcmp(data + at, "LIST", 4) == 0 && std::memcmp(data + at + 8, "sdta", 4) == 0 &&
+            lists.samplesEnd == 0)
             lists.samplesAt = at, lists.samplesEnd = next;
         if (std::memcmp(data + at, "LIST", 4) == 0 && std::memcmp(data + at + 8, "pdta", 4) == 0)
             break;
@@ -113,7 +116,8 @@ void checkSampleHeaders(const uint8_t* data, size_t size, const std::vector<uint
 {
     const Lists file = listsOf(data, size), ofCut = listsOf(cut.data(), cut.size());
     if (file.samplesEnd - file.samplesAt == ofCut.samplesEnd - ofCut.samplesAt &&
-        std::equal(data + file.samplesAt, data + file.samplesEnd, cut.begin() + static_cast<ptrdiff_t>(ofCut.samplesAt)))
+        std::equal(data + file.samplesAt, data + file.samplesEnd,
+                   cut.begin() + static_cast<ptrdiff_t>(ofCut.samplesAt)))
         return;  // kept whole
     const auto same = [](const uint8_t* a, const uint8_t* b) {
         return std::memcmp(a, b, 20) == 0 && std::memcmp(a + 36, b + 36, 6) == 0 && std::memcmp(a + 44, b + 44, 2) == 0;
@@ -133,8 +137,8 @@ void checkSampleHeaders(const uint8_t* data, size_t size, const std::vector<uint
                 found = found && get32(original + 20 + 4 * p) - points[p] == moved;
             const size_t length = points[1] > points[0] ? 2 * size_t{points[1] - points[0]} : 0;
             found = found && get32(original + 20) + uint64_t{length / 2} <= file.points &&
-                    std::memcmp(data + file.pointsAt + 2 * size_t{get32(original + 20)},
-                                         cut.data() + ofCut.pointsAt + 2 * size_t{points[0]}, length) == 0;
+                std::memcmp(data + file.pointsAt + 2 * size_t{get32(original + 20)},
+                            cut.data() + ofCut.pointsAt + 2 * size_t{points[0]}, length) == 0;
         }
         if (!found)
             std::abort();

@@ -4,8 +4,8 @@
 
 #include "band.h"
 
-#include "host/application.h"
 #include "device_context/device_context.h"
+#include "host/application.h"
 #include "host/testing/seams.h"
 #include "host/testing/widgets.h"
 
@@ -82,6 +82,6 @@ TEST_P(Resized, LeavesTheBandAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(Window, Resized,
                          ::testing::Values(WindowSize{"Enlarged", 700, 300}, WindowSize{"Shrunk", 250, 90}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 bool opaqueAlike(QImage::Format format)
 {
     return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
-           format == QImage::Format_ARGB32_Premultiplied;
+        format == QImage::Format_ARGB32_Premultiplied;
 }
 
 }  // namespace

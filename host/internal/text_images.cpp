@@ -130,7 +130,7 @@ const TextImages::Drawn& TextImages::drawnText(const Key& key, const QStaticText
     const double dpr = key.devicePixelRatio;
     const QFontMetricsF& metrics = defaultFontMetrics();
     const QRectF ink = metrics.boundingRect(text.text()).translated(0, metrics.ascent()) |
-                       QRectF(0, 0, metrics.horizontalAdvance(text.text()), metrics.height());
+        QRectF(0, 0, metrics.horizontalAdvance(text.text()), metrics.height());
     const QPointF fraction(key.fractionX, key.fractionY);
     const QRect box = QRectF(ink.topLeft() * dpr + fraction, ink.size() * dpr).toAlignedRect().adjusted(-2, -2, 2, 2);
     Drawn& drawn = it->second;
@@ -153,7 +153,7 @@ const TextImages::Drawn& TextImages::drawnText(const Key& key, const QStaticText
         if (first == end)
             continue;
         const auto last = std::find_if(std::reverse_iterator(end), std::reverse_iterator(first),
-                                        [background](QRgb p) { return p != background; });
+                                       [background](QRgb p) { return p != background; });
         drawn.rows[size_t(y)] = {int(first - pixels), int(last.base() - first)};
         drawn.inkTop = std::min(drawn.inkTop, y);
         drawn.inkBottom = y + 1;
@@ -161,8 +161,7 @@ const TextImages::Drawn& TextImages::drawnText(const Key& key, const QStaticText
     return drawn;
 }
 
-QRect TextImages::print(QPainter& painter, QImage& image, const QStaticText& text, QPointF at, QColor fore,
-                       QColor back)
+QRect TextImages::print(QPainter& painter, QImage& image, const QStaticText& text, QPointF at, QColor fore, QColor back)
 {
     const double devicePixelRatio = image.devicePixelRatio();
     const QPointF device = at * devicePixelRatio;
@@ -173,7 +172,7 @@ QRect TextImages::print(QPainter& painter, QImage& image, const QStaticText& tex
     if (!exactRatio(devicePixelRatio) || drawn_.size() >= tracked)
         spoiled();
     if (plain_) {
-        const Key key{text.text(), fore.rgb(), back.rgb(), device.x() - whole.x(), device.y() - whole.y(),
+        const Key key{text.text(),     fore.rgb(), back.rgb(), device.x() - whole.x(), device.y() - whole.y(),
                       devicePixelRatio};
         const Drawn& drawn = drawnText(key, text);
         const QRect box(whole + drawn.offset, drawn.image.size());

@@ -55,8 +55,8 @@ private:
     };
     struct Drawn {
         QImage image;
-        QPoint offset;           // device pixels from the whole pixel at the text's corner
-        std::vector<Span> rows;  // one for each row of the image
+        QPoint offset;                  // device pixels from the whole pixel at the text's corner
+        std::vector<Span> rows;         // one for each row of the image
         int inkTop = 0, inkBottom = 0;  // the rows with ink: from the top one to before the bottom one
     };
     struct Copy {
@@ -68,11 +68,11 @@ private:
     bool untouched(const QRect& box) const;
 
     bool plain_ = false;
-    QRgb back_ = 0;              // what the image was last filled with
-    bool onlyCopies_ = false;    // since then: `copies_` are all that was drawn
-    std::vector<QRect> drawn_;   // device pixels, since the last clear
-    std::vector<Copy> copies_;   // since the last clear, while `onlyCopies_`
-    std::vector<QRgb> blank_;    // a row of `back_`
+    QRgb back_ = 0;             // what the image was last filled with
+    bool onlyCopies_ = false;   // since then: `copies_` are all that was drawn
+    std::vector<QRect> drawn_;  // device pixels, since the last clear
+    std::vector<Copy> copies_;  // since the last clear, while `onlyCopies_`
+    std::vector<QRgb> blank_;   // a row of `back_`
     std::unordered_map<Key, Drawn, KeyHash> images_;
 };
 

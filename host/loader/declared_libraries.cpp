@@ -46,11 +46,9 @@ void warmUp()
             for (std::string_view name : names)
                 try {
                     preload(name);
-                } catch (const std::exception&) {
-                }
+                } catch (const std::exception&) {}
         });
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 }  // namespace

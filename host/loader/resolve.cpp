@@ -52,9 +52,9 @@ std::string programFolder()
 // opened, so it cannot hold up the load.
 bool namesCheckedFile(const std::string& name, const struct stat& checked)
 {
-    struct stat now {};
+    struct stat now = {};
     return ::stat(name.c_str(), &now) == 0 && S_ISREG(now.st_mode) && now.st_dev == checked.st_dev &&
-           now.st_ino == checked.st_ino;
+        now.st_ino == checked.st_ino;
 }
 
 // The name the dynamic loader is given for a file, which it keeps as the
@@ -77,7 +77,7 @@ public:
         folder_ = ::open(file.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
         if (folder_ >= 0)
             name_ = "/proc/" + std::to_string(::getpid()) + "/fd/" + std::to_string(folder_) + "/" +
-                    file.filename().native();
+                file.filename().native();
     }
     ~LoaderName()
     {
@@ -104,7 +104,7 @@ void* openLibrary(const std::filesystem::path& file)
 {
     LoaderName loaderName(file);
     const std::string& name = loaderName.name();
-    struct stat checked {};
+    struct stat checked = {};
     if (name.empty() || ::stat(name.c_str(), &checked) != 0 || !namesCheckedFile(name, checked))
         return nullptr;
     void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -16,7 +16,6 @@ QWidget* window(const Form& form) { return internal::Access::window(form); }
 QWidget* widget(const Control& control) { return internal::Access::widget(control); }
 const QImage& persistentImage(PictureBox& picture) { return internal::Access::persistentImage(picture); }
 
-
 QImage shownPixels(const Form& form)
 {
     QCoreApplication::processEvents();
@@ -24,10 +23,7 @@ QImage shownPixels(const Form& form)
     return top->screen()->grabWindow(top->winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QImage freshPixels(const Form& form)
-{
-    return window(form)->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+QImage freshPixels(const Form& form) { return window(form)->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 PaintedRegion::PaintedRegion(QWidget* watched) { watched->installEventFilter(this); }
 

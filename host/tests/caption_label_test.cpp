@@ -43,12 +43,14 @@ TEST_P(CaptionLabelDrawing, MatchesAQLabel)
     EXPECT_EQ(shown(label), shown(reference));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Captions, CaptionLabelDrawing,
                          testing::Values(Shown{"CentredHeading", u"2004年9月"_s, Qt::AlignHCenter},
                                          Shown{"Left", u"Label1"_s, Qt::AlignLeft},
                                          Shown{"Right", u"12月"_s, Qt::AlignRight},
                                          Shown{"WiderThanTheBox", QString(40, u'年'), Qt::AlignHCenter}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
+// clang-format on
 
 TEST(CaptionLabel, ANewCaptionLeavesTheEdgesAlone)
 {

@@ -19,6 +19,7 @@ struct DisplayRow {
     std::optional<std::string> problemMentions;
 };
 
+// clang-format off
 const DisplayRow displayRows[] = {
     {"XcbWithoutDisplay", {"-platform", "xcb"}, nullptr, "DISPLAY"},
     {"XcbWithEmptyDisplay", {"--platform=xcb"}, "", "DISPLAY"},
@@ -28,6 +29,7 @@ const DisplayRow displayRows[] = {
     {"OffscreenNeedsNone", {"-platform", "offscreen"}, nullptr, std::nullopt},
     {"EnvironmentChoosesOffscreen", {}, nullptr, std::nullopt},  // the test main's choice
 };
+// clang-format on
 
 TEST(CommandLine, DisplayProblemOfTheChosenPlatform)
 {
@@ -79,6 +81,7 @@ struct HelpRow {
 // command as typed, without its folder.
 TEST(CommandLine, HelpSpeaksTheLocalesLanguageAndNamesTheCommandTyped)
 {
+    // clang-format off
     const HelpRow rows[] = {
         {"", "", "ja_JP.UTF-8", "/usr/bin/mado-calendar", "使い方: mado-calendar "},
         {"", "", "de_DE.UTF-8", "/usr/bin/mado-calendar", "Usage: mado-calendar "},
@@ -86,6 +89,7 @@ TEST(CommandLine, HelpSpeaksTheLocalesLanguageAndNamesTheCommandTyped)
         {"C.UTF-8", "", "ja_JP.UTF-8", "mado-calendar", "Usage: mado-calendar "},
         {"", "ja_JP.UTF-8", "en_GB.UTF-8", "build/bin/カレンダー", "使い方: カレンダー "},
     };
+    // clang-format on
     const char* const names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
     std::vector<std::optional<std::string>> kept;
     for (const char* name : names)

@@ -18,6 +18,7 @@ public:
 
     DeskForm() : host::Form(layout) {}
 
+    // clang-format off
     static inline const host::Layout layout = {
         {.kind = host::ControlClass::Form, .name = "Form1", .width = 4500, .height = 3000, .caption = u"机",
          .events = {{"Unload", "Form_Unload"}}},
@@ -32,6 +33,7 @@ public:
         {.kind = host::ControlClass::Shape, .name = "Shape1", .left = 1500, .top = 600, .width = 900, .height = 450,
          .container = "Picture1"},
     };
+    // clang-format on
 
     static const host::Handlers<DeskForm> handlers;
 
@@ -53,8 +55,10 @@ public:
     host::PictureBox& Picture1 = control<host::PictureBox>("Picture1");
 };
 
+// clang-format off
 inline const host::Handlers<DeskForm> DeskForm::handlers = {
     {"Form_Unload", &DeskForm::Form_Unload},
     {"HScroll1_Change", &DeskForm::HScroll1_Change},
     {"VScroll1_Change", &DeskForm::VScroll1_Change},
 };
+// clang-format on

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "host/run_handler.h"
 #include "host/numeric.h"
+#include "host/run_handler.h"
 #include "host/services.h"
 #include "host/testing/seams.h"
 
@@ -14,13 +14,14 @@ TEST(ErrorReport, AnUnhandledErrorIsShownWrittenAndEndsTheProgram)
 {
     EXPECT_EXIT(
         {
-            host::testing::setMessageBoxHook([](const std::u16string& text, int16_t style, const std::u16string& title) {
-                // The box carries the program's title and the stop icon.
-                if (title == u"テスト" && style == host::style::critical &&
-                    text.find(u"オーバーフローしました。") != std::u16string::npos)
-                    std::fputs("box shown\n", stderr);
-                return int16_t(1);
-            });
+            host::testing::setMessageBoxHook(
+                [](const std::u16string& text, int16_t style, const std::u16string& title) {
+                    // The box carries the program's title and the stop icon.
+                    if (title == u"テスト" && style == host::style::critical &&
+                        text.find(u"オーバーフローしました。") != std::u16string::npos)
+                        std::fputs("box shown\n", stderr);
+                    return int16_t(1);
+                });
             host::runHandler([] { (void)(host::Int16(32767) + 1); });
             std::fputs("still running\n", stderr);
         },

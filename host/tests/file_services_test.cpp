@@ -53,7 +53,10 @@ TEST_F(OrdinaryFile, TellsFilesFromAnythingElseWhateverTheirNames)
         std::u16string name;
         bool ordinary;
     } rows[] = {
-        {"bytes that are no UTF-8", u"\xDCFF\xDCFE" u"name", true},
+        {"bytes that are no UTF-8",
+         u"\xDCFF\xDCFE"
+         u"name",
+         true},
         {"a Japanese name", u"音", true},
         {"a symbolic link to a file", u"link", true},
         {"a folder", u"folder", false},

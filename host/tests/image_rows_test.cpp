@@ -60,12 +60,14 @@ TEST_P(ImageRows, CopiesTheRegionExactlyOrNothing)
     for (int y = 0; y < target.height(); ++y)
         for (int x = 0; x < target.width(); ++x) {
             const QPoint at(x, y), inImage = at - (origin + shift) * s;
-            const bool wanted = c.copies && region.contains(QPoint(x / s, y / s) - shift) && image.rect().contains(inImage);
+            const bool wanted =
+                c.copies && region.contains(QPoint(x / s, y / s) - shift) && image.rect().contains(inImage);
             const QRgb expected = wanted ? image.pixel(inImage) : before.pixel(at);
             ASSERT_EQ(target.pixel(at), expected) << "at " << x << ", " << y;
         }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Targets, ImageRows,
     testing::Values(Copy{"Opaque", QImage::Format_RGB32, 1, 1, {}, 0, true},
@@ -77,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Copy{"ScalesDiffer", QImage::Format_RGB32, 2, 1, {}, 0, false},
                     Copy{"Rotated", QImage::Format_RGB32, 1, 1, {}, 90, false},
                     Copy{"HalfPixelShift", QImage::Format_RGB32, 1, 1, {0.5, 0}, 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
+// clang-format on
 
 }  // namespace

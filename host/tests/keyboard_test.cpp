@@ -29,6 +29,7 @@ class KeysForm : public host::Form {
 public:
     KeysForm() : host::Form(layout) {}
 
+    // clang-format off
     static inline const host::Layout layout = {
         {.kind = host::ControlClass::Form, .name = "Form1", .width = 3000, .height = 1500, .caption = u"Form1"},
         {.kind = host::ControlClass::CommandButton, .name = "Back", .width = 900, .height = 375, .caption = u"戻る",
@@ -42,6 +43,7 @@ public:
         {.kind = host::ControlClass::CommandButton, .name = "Untabbed", .left = 900, .top = 600, .width = 900,
          .height = 375, .caption = u"外"},
     };
+    // clang-format on
     static const host::Handlers<KeysForm> handlers;
 
     void Back_Click() { pressed.push_back("Back"); }
@@ -51,11 +53,13 @@ public:
     std::vector<std::string> pressed;
 };
 
+// clang-format off
 inline const host::Handlers<KeysForm> KeysForm::handlers = {
     {"Back_Click", &KeysForm::Back_Click},
     {"Next_Click", &KeysForm::Next_Click},
     {"Play_Click", &KeysForm::Play_Click},
 };
+// clang-format on
 
 using test_support::focusName;
 
@@ -74,6 +78,7 @@ struct KeyRow {
     bool presses;
 };
 
+// clang-format off
 const KeyRow keyRows[] = {
     {"Space", Qt::Key_Space, Qt::NoModifier, true},
     {"Return", Qt::Key_Return, Qt::NoModifier, true},
@@ -82,6 +87,7 @@ const KeyRow keyRows[] = {
     {"Escape", Qt::Key_Escape, Qt::NoModifier, false},
     {"Letter", Qt::Key_A, Qt::NoModifier, false},
 };
+// clang-format on
 
 TEST(Keyboard, KeysOnTheFocusedButton)
 {

@@ -32,12 +32,14 @@ struct PictureForm : host::Form {
 
 // A 3000 x 2250 twip form (200 x 150 pixels) and a 6000 x 6000 twip picture
 // with a shape at (300, 150) inside it.
+// clang-format off
 const host::Layout PictureForm::layout = {
     {.kind = ControlClass::Form, .name = "Form1", .width = 3000, .height = 2250},
     {.kind = ControlClass::PictureBox, .name = "P", .width = 6000, .height = 6000,
      .events = {{"MouseDown", "Down"}}, .backColor = host::rgb(0xFF, 0xFF, 0xC0)},
     {.kind = ControlClass::Shape, .name = "S", .left = 300, .top = 150, .width = 600, .height = 300, .container = "P"},
 };
+// clang-format on
 
 const host::Handlers<PictureForm> PictureForm::handlers = {{"Down", &PictureForm::Down}};
 
@@ -106,9 +108,11 @@ TEST(MovedPicture, KeepsWhatWasDrawnInItsLastColumn)
     EXPECT_TRUE(host::testing::shownPixels(*form) == host::testing::freshPixels(*form));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(, LargePicture,
                          ::testing::Values(Place{"AtTheCorner", 0, 0}, Place{"MovedUpAndLeft", -600, -450},
                                            Place{"MovedFar", -1200, -900}, Place{"MovedDownAndRight", 600, 300}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
+// clang-format on
 
 }  // namespace

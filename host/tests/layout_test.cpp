@@ -25,10 +25,12 @@ struct TableForm : host::Form {
     static const host::Handlers<TableForm> handlers;
 };
 
+// clang-format off
 inline const host::Handlers<TableForm> TableForm::handlers = {
     {"Go", &TableForm::Go},
     {"Mouse", &TableForm::Mouse},
 };
+// clang-format on
 
 const host::ControlRow formRow{.kind = ControlClass::Form, .name = "Form1", .width = 1500, .height = 1500};
 
@@ -39,6 +41,7 @@ struct BadTable {
 
 TEST(Layout, BadTablesAreRefusedWithAnError)
 {
+    // clang-format off
     const BadTable rows[] = {
         {"empty", {}},
         {"first row not a form", {{.kind = ControlClass::Label, .name = "Label1"}}},
@@ -64,6 +67,7 @@ TEST(Layout, BadTablesAreRefusedWithAnError)
          {formRow, {.kind = ControlClass::PictureBox, .name = "P", .events = {{"MouseDown", "Go"}}}}},
         {"form event unknown", {{.kind = ControlClass::Form, .name = "Form1", .events = {{"Click", "Go"}}}}},
     };
+    // clang-format on
     for (const BadTable& row : rows) {
         SCOPED_TRACE(row.why);
         TableForm::table = &row.layout;
@@ -73,10 +77,12 @@ TEST(Layout, BadTablesAreRefusedWithAnError)
 
 TEST(Layout, LengthsUpTo8192PixelsAreBuilt)
 {
+    // clang-format off
     const host::Layout layout = {
         {.kind = ControlClass::Form, .name = "Form1", .width = 150, .height = 150},
         {.kind = ControlClass::PictureBox, .name = "P", .left = -122880, .top = 122880, .width = 122880, .height = 15},
     };
+    // clang-format on
     TableForm::table = &layout;
     auto form = host::start<TableForm>();
     EXPECT_EQ(form->control<host::PictureBox>("P").Width(), 122880);
@@ -84,6 +90,7 @@ TEST(Layout, LengthsUpTo8192PixelsAreBuilt)
 
 TEST(Layout, ControlsArePlacedInTheirContainersInTwips)
 {
+    // clang-format off
     const host::Layout layout = {
         {.kind = ControlClass::Form, .name = "Form1", .width = 3000, .height = 1500, .caption = u"窓"},
         {.kind = ControlClass::PictureBox, .name = "P", .left = 150, .top = 300, .width = 1500, .height = 900,
@@ -93,6 +100,7 @@ TEST(Layout, ControlsArePlacedInTheirContainersInTwips)
         {.kind = ControlClass::CommandButton, .name = "B", .left = 1800, .width = 900, .height = 300,
          .caption = u"再生", .tabIndex = 0, .events = {{"Click", "Go"}}},
     };
+    // clang-format on
     TableForm::table = &layout;
     auto form = host::start<TableForm>();
     EXPECT_EQ(form->Caption(), u"窓");

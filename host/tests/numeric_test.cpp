@@ -21,12 +21,14 @@ struct RoundRow {
 
 TEST(Numeric, RoundsHalfToEvenInto16Bits)
 {
+    // clang-format off
     const RoundRow rows[] = {
         {2.5, 2},         {3.5, 4},          {-2.5, -2},      {-3.5, -4},          {0.5, 0},
         {1.5, 2},         {2000.5, 2000},    {2001.5, 2002},  {2.4999, 2},         {-0.4, 0},
         {32767.4, 32767}, {32767.5, {}},     {-32768.5, -32768}, {-32768.6, {}},   {1e9, {}},
         {std::numeric_limits<double>::quiet_NaN(), {}},
     };
+    // clang-format on
     for (const RoundRow& row : rows) {
         SCOPED_TRACE(row.in);
         if (row.out)
@@ -64,22 +66,26 @@ TEST(Numeric, SixteenBitArithmeticOverflowsAndTruncates)
 
 TEST(Numeric, FloatToTextHasSevenSignificantDigits)
 {
+    // clang-format off
     const std::pair<float, std::u16string> rows[] = {
         {2000.0f, u"2000"}, {2000.5f, u"2000.5"}, {0.1f, u"0.1"},       {-1.25f, u"-1.25"},
         {1234567.8f, u"1234568"}, {1e-5f, u"1E-05"}, {3.0e10f, u"3E+10"}, {1234.5678f, u"1234.568"},
     };
+    // clang-format on
     for (const auto& [in, out] : rows)
         EXPECT_EQ(host::floatToText(in), out) << in;
 }
 
 TEST(Numeric, LeadingNumberStopsAtTheFirstOtherCharacter)
 {
+    // clang-format off
     const std::pair<std::u16string, double> rows[] = {
         {u"2004年", 2004}, {u"9月", 9},     {u"12月", 12},     {u"-1.5e3x", -1500}, {u"+7", 7},
         {u"1e", 1},        {u"2E+2", 200},  {u".5", 0.5},      {u"1.2.3", 1.2},     {u"", 0},
         {u"年", 0},        {u"  42", 42},   {u"1,5", 1},       {u"-", 0},           {u"1５", 1},
         {u"1e-999", 0},
     };
+    // clang-format on
     for (const auto& [in, out] : rows)
         EXPECT_DOUBLE_EQ(host::leadingNumber(in), out);
     EXPECT_THROW(host::leadingNumber(u"1e999"), host::RuntimeError);

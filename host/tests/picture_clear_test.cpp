@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Clearing a picture fills only where something was drawn since the last
 // clear: whatever was drawn, and by whatever way, must be gone after it.
-#include "host/testing/widgets.h"
 #include "desk_form.h"
+#include "host/testing/widgets.h"
 
 #include "device_context/device_context.h"
 #include "host/application.h"
@@ -63,6 +63,7 @@ void printAt(host::PictureBox& picture, float x, float y, const char16_t* text)
     picture.Print(text);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rows, PictureClear,
     testing::Values(Row{"TextsBetweenWholePixels", [](host::PictureBox& p) {
@@ -78,8 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
                             p.Line(36, 300, 900, 2500, 1400, 0);
                         }},
                     Row{"MoreDrawingsThanAreasKept", [](host::PictureBox& p) {
-                            for (int i = 0; i < 400; ++i)
-                                printAt(p, float(i % 20 * 200), float(i / 20 * 110), u"9");
+                            for (int i = 0; i < 400; ++i) {
+                                const int column = i % 20, row = i / 20;
+                                printAt(p, float(column * 200), float(row * 110), u"9");
+                            }
                         }},
                     Row{"ThroughTheDrawingContext", [](host::PictureBox& p) { writeThroughContext(p, true); }},
                     Row{"ThroughTheDrawingContextNeverEnded",
@@ -89,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                             printAt(p, 60, 40, u"7");
                             p.setBackColor(back);
                         }}),
-    [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Row>& test) { return std::string(test.param.name); });
+// clang-format on
 
 }  // namespace

@@ -2,9 +2,9 @@
 // Printed texts are copied from images kept of them where the picture is
 // still its back colour: the picture must look exactly as if each text
 // were drawn afresh, also where texts overlap each other or a line.
+#include "desk_form.h"
 #include "host/default_font.h"
 #include "host/testing/widgets.h"
-#include "desk_form.h"
 
 #include "host/application.h"
 
@@ -78,6 +78,7 @@ TEST_P(PrintedText, LooksAsDrawnAfresh)
 
 constexpr host::Color white = 0xFFFFFF, red = 0x0000FF, blue = 0xFF0000, black = 0, grey = 0xF0F0F0;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rows, PrintedText,
     testing::Values(Row{"DayNumbersOnWhite", white, red, {{60, 40, u"31"}, {660, 40, u"31"}, {60, 400, u" 9"}}, false},
@@ -85,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Row{"BetweenWholePixels", white, black, {{7, 11, u"12"}, {418, 203, u"12"}}, false},
                     Row{"OverlappingTexts", white, red, {{60, 40, u"888"}, {90, 60, u"888"}, {60, 40, u"W"}}, false},
                     Row{"OverALine", white, black, {{60, 40, u"17"}, {400, 40, u"17"}}, true}),
-    [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Row>& test) { return std::string(test.param.name); });
+// clang-format on
 
 }  // namespace

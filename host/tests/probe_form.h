@@ -18,6 +18,7 @@ public:
 
     ProbeForm() : host::Form(layout) {}
 
+    // clang-format off
     static inline const host::Layout layout = {
         {.kind = host::ControlClass::Form, .name = "Form1", .width = 3000, .height = 2400, .caption = u"Form1",
          .events = {{"Load", "Form_Load"}, {"Paint", "Form_Paint"}, {"Resize", "Form_Resize"}}},
@@ -32,6 +33,7 @@ public:
         {.kind = host::ControlClass::HScrollBar, .name = "HScroll1", .left = 0, .top = 2100, .width = 3000,
          .height = 255, .events = {{"Change", "HScroll1_Change"}}},
     };
+    // clang-format on
 
     static const host::Handlers<ProbeForm> handlers;
 
@@ -65,6 +67,7 @@ public:
     host::ScrollBar& HScroll1 = control<host::ScrollBar>("HScroll1");
 };
 
+// clang-format off
 inline const host::Handlers<ProbeForm> ProbeForm::handlers = {
     {"Form_Load", &ProbeForm::Form_Load},
     {"Form_Paint", &ProbeForm::Form_Paint},
@@ -74,3 +77,4 @@ inline const host::Handlers<ProbeForm> ProbeForm::handlers = {
     {"Picture1_MouseUp", &ProbeForm::Picture1_MouseUp},
     {"HScroll1_Change", &ProbeForm::HScroll1_Change},
 };
+// clang-format on

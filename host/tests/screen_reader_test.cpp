@@ -3,8 +3,8 @@
 // title, a control's description from its layout row, and a picture as the
 // list of texts printed into it, in reading order, the one a Shape frames
 // selected.
-#include "host/testing/widgets.h"
 #include "desk_form.h"
+#include "host/testing/widgets.h"
 
 #include "host/application.h"
 
@@ -47,7 +47,8 @@ TEST(ScreenReader, FormAndControlsDescribeThemselves)
     QAccessibleInterface* window = accessible(host::testing::window(*form));
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(window->text(QAccessible::Name), QString::fromUtf8("机"));
-    EXPECT_EQ(accessible(host::testing::widget(form->Command1))->text(QAccessible::Description), QString::fromUtf8("何もしません"));
+    EXPECT_EQ(accessible(host::testing::widget(form->Command1))->text(QAccessible::Description),
+              QString::fromUtf8("何もしません"));
     EXPECT_EQ(accessible(host::testing::widget(form->VScroll1))->text(QAccessible::Name), QString::fromUtf8("縦"));
     EXPECT_EQ(accessible(host::testing::widget(form->HScroll1))->text(QAccessible::Name), QString::fromUtf8("横"));
     // A picture with nothing printed in it is a graphic.

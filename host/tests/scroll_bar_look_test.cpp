@@ -33,6 +33,7 @@ struct Row {
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
+// clang-format off
 const Row rows[] = {
     {"BackToTheStart", false, 1000, 500, 0, Touch::None},
     {"FromTheStartToTheMiddle", false, 1000, 0, 400, Touch::None},
@@ -42,6 +43,7 @@ const Row rows[] = {
     {"HoveredThumb", false, 1000, 300, 350, Touch::HoverThumb},
     {"PressedArrow", false, 1000, 600, 500, Touch::PressArrow},
 };
+// clang-format on
 
 struct Look {
     const char* style;
@@ -88,8 +90,8 @@ QRect inWindow(const QWidget* widget) { return {widget->mapTo(widget->window(), 
 // window shows of it then; a press is released after.
 QImage shownTouched(const host::Form& form, QScrollBar* bar, const StockBar& geometry, Touch touch)
 {
-    const QStyle::SubControl part = touch == Touch::PressArrow ? QStyle::SC_ScrollBarAddLine
-                                                               : QStyle::SC_ScrollBarSlider;
+    const QStyle::SubControl part =
+        touch == Touch::PressArrow ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSlider;
     const QPoint at = geometry.centreOf(part);
     if (touch == Touch::HoverThumb)
         QTest::mouseMove(bar, at);
@@ -145,6 +147,6 @@ TEST_P(ScrollBarLook, IsWhatTheStyleDrawsOfTheToolkitsBar)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ScrollBarLook, ::testing::ValuesIn(rows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

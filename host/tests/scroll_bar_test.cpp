@@ -28,9 +28,9 @@ TEST(ScrollBar, ChangeRunsInsideTheStatementOnlyWhenTheValueChanges)
     set([&] { bar.setMax(1270); });
     set([&] { bar.setValue(100); });
     set([&] { bar.setValue(100); });
-    set([&] { bar.setMax(50); });    // pulls 100 in to 50
-    set([&] { bar.setMax(500); });   // 50 still admitted
-    set([&] { bar.setMax(-2000); }); // range -2000..0: 50 goes to 0
+    set([&] { bar.setMax(50); });     // pulls 100 in to 50
+    set([&] { bar.setMax(500); });    // 50 still admitted
+    set([&] { bar.setMax(-2000); });  // range -2000..0: 50 goes to 0
     set([&] { bar.setValue(-300); });
     set([&] { bar.setMax(-100); });  // -300 goes to -100
     EXPECT_EQ(form->changes, (std::vector<int>{100, 50, 0, -300, -100}));

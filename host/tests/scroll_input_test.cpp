@@ -2,8 +2,8 @@
 // The mouse wheel and the keys move scroll bars through Value, so their
 // Change handlers run: over a bar the bar follows the wheel, over the rest of
 // the form the form's own bars do.
-#include "host/testing/widgets.h"
 #include "desk_form.h"
+#include "host/testing/widgets.h"
 
 #include "host/application.h"
 
@@ -48,6 +48,7 @@ struct WheelRow {
     std::vector<int> verticalChanges, horizontalChanges;
 };
 
+// clang-format off
 const WheelRow wheelRows[] = {
     {"FormDown", Over::Form, {0, -120}, Qt::NoModifier, 1600, {750}, {}},
     {"FormUp", Over::Form, {0, 120}, Qt::NoModifier, 1600, {250}, {}},
@@ -60,15 +61,16 @@ const WheelRow wheelRows[] = {
     {"HorizontalBarDownMovesRight", Over::HorizontalBar, {0, -120}, Qt::NoModifier, 1600, {}, {530}},
     {"NegativeRangeUpMovesTowardZero", Over::VerticalBar, {0, 120}, Qt::NoModifier, -1600, {-250}, {}},
 };
+// clang-format on
 
 TEST(ScrollInput, WheelMovesTheBarsThroughValue)
 {
     for (const WheelRow& row : wheelRows) {
         SCOPED_TRACE(row.name);
         auto form = formAtMiddle(row.verticalMax);
-        QWidget* target = row.over == Over::Form          ? host::testing::window(*form)
-                          : row.over == Over::VerticalBar ? host::testing::widget(form->VScroll1)
-                                                          : host::testing::widget(form->HScroll1);
+        QWidget* target = row.over == Over::Form ? host::testing::window(*form)
+            : row.over == Over::VerticalBar      ? host::testing::widget(form->VScroll1)
+                                                 : host::testing::widget(form->HScroll1);
         const QPointF at(target->width() / 2.0, target->height() / 2.0);
         QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), row.angle, Qt::NoButton, row.modifiers,
                           Qt::NoScrollPhase, false);
@@ -88,6 +90,7 @@ struct KeyRow {
 
 // Both bars start at 500 (-500 in a negative range); a step is 100 (10
 // across), a page 250 (500 across).
+// clang-format off
 const KeyRow keyRows[] = {
     {"Down", Qt::Key_Down, 600, false, 1600},
     {"Up", Qt::Key_Up, 400, false, 1600},
@@ -100,6 +103,7 @@ const KeyRow keyRows[] = {
     {"NegativeRangeDownMovesAwayFromZero", Qt::Key_Down, -600, false, -1600},
     {"NegativeRangeHome", Qt::Key_Home, 0, false, -1600},
 };
+// clang-format on
 
 TEST(ScrollInput, KeysMoveTheFocusedBar)
 {

@@ -24,10 +24,12 @@ TEST(Text, PositionsCountFromOne)
 
 TEST(Text, FormatPatterns)
 {
+    // clang-format off
     const std::tuple<double, std::u16string, std::u16string> rows[] = {
         {2004, u"##年", u"2004年"}, {9, u"##月", u"9月"},  {12, u"##月", u"12月"}, {-5, u"##年", u"-5年"},
         {1, u"@@", u" 1"},          {9, u"@@", u" 9"},     {31, u"@@", u"31"},     {123, u"@@", u"123"},
     };
+    // clang-format on
     for (const auto& [value, pattern, out] : rows)
         EXPECT_EQ(host::format(value, pattern), out);
 }
@@ -40,6 +42,7 @@ struct DateRow {
 
 TEST(Dates, WeekdaysAndCarries)
 {
+    // clang-format off
     const DateRow rows[] = {
         {2004, 9, 1, 4, u"2004/09/01"},  {2004, 8, 1, 1, u"2004/08/01"},   {2005, 1, 1, 7, u"2005/01/01"},
         {1, 1, 1, 2, u"0001/01/01"},     {2000, 2, 29, 3, u"2000/02/29"},  {2004, 13, 1, 7, u"2005/01/01"},
@@ -48,6 +51,7 @@ TEST(Dates, WeekdaysAndCarries)
         // Carried out past the last or first year and back into it.
         {32767, 13, -5, 3, u"32767/12/26"}, {-32767, 0, 40, 1, u"-32767/01/09"},
     };
+    // clang-format on
     for (const DateRow& row : rows) {
         SCOPED_TRACE(QString::fromStdU16String(row.text).toStdString());
         const Date d = Date::serial(row.year, row.month, row.day);

@@ -3,9 +3,9 @@
 // Tab runs through the picture and the scroll bars, and Ctrl+W and Ctrl+Q
 // close the window as its close button does, Unload and all. A message box
 // belongs to the form and opens over its middle.
+#include "desk_form.h"
 #include "host/testing/widgets.h"
 #include "tests/support/focus.h"
-#include "desk_form.h"
 
 #include "host/application.h"
 #include "host/services.h"
@@ -20,8 +20,6 @@
 
 namespace {
 
-using test_support::focusName;
-
 TEST(WindowKeys, FocusStartsOnThePictureAndTabCyclesThroughTheTabOrder)
 {
     auto form = test_support::shownActiveForm<DeskForm>();
@@ -34,11 +32,13 @@ struct CloseRow {
     host::Int16 cancel;
 };
 
+// clang-format off
 const CloseRow closeRows[] = {
     {"CtrlW", Qt::Key_W, 0},
     {"CtrlQ", Qt::Key_Q, 0},
     {"CtrlWCancelled", Qt::Key_W, 1},
 };
+// clang-format on
 
 TEST(WindowKeys, CtrlWAndCtrlQCloseThroughUnload)
 {

@@ -38,7 +38,7 @@ int codeOf(int key)
 int shiftOf(Qt::KeyboardModifiers modifiers)
 {
     return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-           (modifiers & Qt::AltModifier ? 4 : 0);
+        (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
 class KeyFilter : public QObject {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "picture_accessibility.h"
 
-#include "picture_widgets.h"
 #include "picture_table_cell.h"
+#include "picture_widgets.h"
 #include "shape_widget.h"
 
 #include <QAccessible>
@@ -91,7 +91,7 @@ public:
         if (table())
             return QAccessible::Table;
         return pictureCanvas(widget()) && !pictureCanvas(widget())->printedTexts().empty() ? QAccessible::List
-                                                                                            : QAccessible::Graphic;
+                                                                                           : QAccessible::Graphic;
     }
     QString text(QAccessible::Text kind) const override
     {
@@ -116,7 +116,8 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override
     {
         const auto& all = items();
-        const auto it = std::find(all.begin(), all.end(), QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child)));
+        const auto it =
+            std::find(all.begin(), all.end(), QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child)));
         return it == all.end() ? -1 : int(it - all.begin());
     }
     QAccessibleInterface* childAt(int x, int y) const override
@@ -226,8 +227,9 @@ private:
             add(Kind::Heading, -1, column, {-1, column, table.headings[column], {}, {}});
         for (int row = 0; row < rows; ++row)
             for (int column = 0; column < columns; ++column) {
-                const auto it = std::find_if(table.cells.begin(), table.cells.end(),
-                                             [&](const auto& cell) { return cell.row == row && cell.column == column; });
+                const auto it = std::find_if(table.cells.begin(), table.cells.end(), [&](const auto& cell) {
+                    return cell.row == row && cell.column == column;
+                });
                 if (it != table.cells.end())
                     add(Kind::Named, row, column, *it);
                 else

@@ -6,9 +6,12 @@
 namespace host {
 
 PictureTableCell::PictureTableCell(QWidget* frame, Kind kind, int row, int column, PictureCanvas::Table::Cell cell)
-    : frame_(frame), kind_(kind), row_(row), column_(column), cell_(std::move(cell))
-{
-}
+    : frame_(frame),
+      kind_(kind),
+      row_(row),
+      column_(column),
+      cell_(std::move(cell))
+{}
 
 const PictureCanvas* PictureTableCell::canvas() const { return pictureCanvas(frame_); }
 

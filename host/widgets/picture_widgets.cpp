@@ -194,13 +194,13 @@ void PictureCanvas::click(QPointF at) { owner_.click(float(at.x()), float(at.y()
 static int buttonOf(Qt::MouseButtons buttons)
 {
     return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
-           (buttons & Qt::MiddleButton ? 4 : 0);
+        (buttons & Qt::MiddleButton ? 4 : 0);
 }
 
 static int shiftOf(Qt::KeyboardModifiers modifiers)
 {
     return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-           (modifiers & Qt::AltModifier ? 4 : 0);
+        (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
 void PictureCanvas::mousePressEvent(QMouseEvent* event)

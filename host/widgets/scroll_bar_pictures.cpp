@@ -64,7 +64,7 @@ QRegion ScrollBarPictures::changed(const QStyleOptionSlider& from, const QStyleO
         return QRegion(to.rect);
     auto ends = [this](Span thumb) {
         return QRegion(across({thumb.start, thumb.start + even_.start})) +
-               QRegion(across({thumb.start + even_.end, thumb.end}));
+            QRegion(across({thumb.start + even_.end, thumb.end}));
     };
     const Span before = grown(thumbOf(from)), after = grown(thumbOf(to));
     return QRegion(across(before)).xored(across(after)) + ends(before) + ends(after);
@@ -218,7 +218,7 @@ void ScrollBarPictures::copy(QPainter* painter, const QImage& picture, const QRe
     const QPoint from = target.topLeft() + (look_.orientation == Qt::Horizontal ? QPoint(shift, 0) : QPoint(0, shift));
     const double ratio = look_.pixelRatio;
     painter->drawImage(QRectF(target), picture,
-                        QRectF(from.x() * ratio, from.y() * ratio, target.width() * ratio, target.height() * ratio));
+                       QRectF(from.x() * ratio, from.y() * ratio, target.width() * ratio, target.height() * ratio));
 }
 
 }  // namespace host

@@ -125,8 +125,7 @@ QPixmap ScrollBarStyle::generatedIconPixmap(QIcon::Mode mode, const QPixmap& pix
 }
 
 int ScrollBarStyle::layoutSpacing(QSizePolicy::ControlType first, QSizePolicy::ControlType second,
-                                  Qt::Orientation orientation, const QStyleOption* option,
-                                  const QWidget* widget) const
+                                  Qt::Orientation orientation, const QStyleOption* option, const QWidget* widget) const
 {
     return application().layoutSpacing(first, second, orientation, option, widget);
 }

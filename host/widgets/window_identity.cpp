@@ -57,9 +57,8 @@ std::map<int, QString> themePngs(const QString& id)
 {
     std::map<int, QString> files;
     const QString name = QStringLiteral("/apps/%1.png").arg(id);
-    for (const QString& theme : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
-                                                          QStringLiteral("icons/hicolor"),
-                                                          QStandardPaths::LocateDirectory)) {
+    for (const QString& theme : QStandardPaths::locateAll(
+             QStandardPaths::GenericDataLocation, QStringLiteral("icons/hicolor"), QStandardPaths::LocateDirectory)) {
         // No name filter: a wildcard would bring in the regular-expression
         // engine, which costs more memory than reading every folder's name.
         for (const QString& folder : QDir(theme).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {

@@ -47,16 +47,16 @@ private:
 // The user's own folder, entered by nobody else.
 bool privateFolder(int fd)
 {
-    struct stat info {};
+    struct stat info = {};
     return ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() &&
-           (info.st_mode & 07777) == 0700;
+        (info.st_mode & 07777) == 0700;
 }
 
 // A folder in which nobody but its owner may rename or remove what the user
 // puts there: not writable by others, or sticky.
 bool steadyParent(int fd)
 {
-    struct stat info {};
+    struct stat info = {};
     if (::fstat(fd, &info) != 0 || !S_ISDIR(info.st_mode))
         return false;
     const bool othersWrite = (info.st_mode & (S_IWGRP | S_IWOTH)) != 0;
@@ -83,7 +83,7 @@ struct Folder {
 
 bool usable(Folder& folder)
 {
-    struct stat info {};
+    struct stat info = {};
     if (!folder.descriptor || !readable(folder.path) || folder.path.size() + kRoomForName > kLongestPath ||
         ::fstat(folder.descriptor.get(), &info) != 0)
         return false;
@@ -95,9 +95,9 @@ bool usable(Folder& folder)
 // The path still leads to the folder we hold.
 bool stillThere(const Folder& folder)
 {
-    struct stat info {};
+    struct stat info = {};
     return folder.descriptor && ::lstat(folder.path.c_str(), &info) == 0 && info.st_dev == folder.device &&
-           info.st_ino == folder.inode;
+        info.st_ino == folder.inode;
 }
 
 std::string runtimeSetting()
@@ -179,7 +179,7 @@ Owners sweep(int folder)
     };
     while (const dirent* entry = ::readdir(listing)) {
         const std::string name = entry->d_name;
-        struct stat info {};
+        struct stat info = {};
         if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         if (S_ISREG(info.st_mode) && name.size() > kLockSuffix.size() && name.ends_with(kLockSuffix)) {
@@ -209,8 +209,7 @@ void sweepFreshFolders()
     while (const dirent* entry = ::readdir(listing)) {
         if (!std::string_view(entry->d_name).starts_with(freshPrefix()))
             continue;
-        const Descriptor folder(
-            ::openat(tmp.get(), entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        const Descriptor folder(::openat(tmp.get(), entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!folder || !privateFolder(folder.get()))
             continue;
         const Owners owners = sweep(folder.get());

@@ -28,9 +28,9 @@ std::string freshToken()
 // removed it between its making and its locking.
 bool stillNamed(int folder, const std::string& name, int fd)
 {
-    struct stat named {}, held {};
+    struct stat named = {}, held = {};
     return ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(fd, &held) == 0 &&
-           named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+        named.st_dev == held.st_dev && named.st_ino == held.st_ino;
 }
 
 }  // namespace
@@ -54,10 +54,7 @@ std::optional<OwnerLock> OwnerLock::claim(int folder)
     return std::nullopt;
 }
 
-OwnerLock::OwnerLock(OwnerLock&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), token_(std::move(other.token_))
-{
-}
+OwnerLock::OwnerLock(OwnerLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)), token_(std::move(other.token_)) {}
 
 OwnerLock& OwnerLock::operator=(OwnerLock&& other) noexcept
 {
@@ -94,7 +91,7 @@ Owner ownerOf(int folder, const std::string& token)
     const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return errno == ENOENT ? Owner::none : Owner::living;
-    struct stat info {};
+    struct stat info = {};
     const bool gone = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     if (gone && stillNamed(folder, name, fd))
         ::unlinkat(folder, name.c_str(), 0);

@@ -50,7 +50,7 @@ uint32_t shortPathName(const char* longPath, char* buffer, uint32_t length)
 {
     if (!longPath || !*longPath)
         return 0;
-    struct stat info {};
+    struct stat info = {};
     if (::stat(longPath, &info) != 0)
         return 0;
     std::error_code error;

@@ -37,8 +37,8 @@ int32_t fillRectangles(int32_t hdc, const TRIVERTEX* vertices, int32_t vertexCou
 
 }  // namespace
 
-extern "C" int32_t GradientFill(int32_t hdc, const TRIVERTEX* vertices, int32_t vertexCount,
-                                const GRADIENT_RECT* rects, int32_t rectCount, int32_t mode) noexcept
+extern "C" int32_t GradientFill(int32_t hdc, const TRIVERTEX* vertices, int32_t vertexCount, const GRADIENT_RECT* rects,
+                                int32_t rectCount, int32_t mode) noexcept
 {
     // No exception may leave a function of C callers: a fill that fails
     // (the image's owner short of memory) returns 0.

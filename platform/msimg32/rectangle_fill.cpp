@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/msimg32/rectangle_fill.h"
 
-
 #include <algorithm>
 #include <span>
 
@@ -72,10 +71,10 @@ private:
 class PixelRamp {
 public:
     PixelRamp(const TRIVERTEX& near, const TRIVERTEX& far, int64_t length, int64_t first)
-        : red_(near.Red, far.Red, length, first), green_(near.Green, far.Green, length, first),
+        : red_(near.Red, far.Red, length, first),
+          green_(near.Green, far.Green, length, first),
           blue_(near.Blue, far.Blue, length, first)
-    {
-    }
+    {}
 
     uint32_t pixel() const { return 0xFF000000u | red_.shown() << 16 | green_.shown() << 8 | blue_.shown(); }
 

@@ -122,9 +122,9 @@ std::unique_ptr<DriverOutput> DriverOutput::open(fluid_settings_t* settings, Pla
 }
 
 DriverOutput::DriverOutput(fluid_audio_driver_t* driver, std::shared_ptr<DriverFeed> feed)
-    : driver_(driver), feed_(std::move(feed))
-{
-}
+    : driver_(driver),
+      feed_(std::move(feed))
+{}
 
 DriverOutput::~DriverOutput()
 {

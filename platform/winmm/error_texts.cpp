@@ -94,6 +94,7 @@ std::u16string failureText(const Failure& failure, size_t bytes)
         return text;
     text += naming->before;
     std::vector<std::u16string> names;
+    names.reserve(failure.names.size());
     for (const std::string& name : failure.names)
         names.push_back(code_page::toUnicode(name));
     const size_t separators = names.empty() ? 0 : names.size() - 1;

@@ -185,6 +185,7 @@ std::string close(DeviceTable& devices, const Request& request)
 // open), then its keywords in any order, each once.
 const std::vector<Command>& commands()
 {
+    // clang-format off
     static const std::vector<Command> table = {
         {"open", {{"type", 1}, {"alias", 1}}, open},                          // type sequencer
         {"play", {{"from", 1}, {"to", 1}}, play},                             // from MS, to MS
@@ -196,6 +197,7 @@ const std::vector<Command>& commands()
         {"set", {{"time", 2}}, set},                                          // time format (milliseconds | ms)
         {"close", {}, close},                                                 // the name "all" closes all
     };
+    // clang-format on
     return table;
 }
 

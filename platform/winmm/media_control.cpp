@@ -35,7 +35,7 @@ thread_local winmm::Failure lastFailure{winmm::Error::none};
 // The failure of a command that threw. Besides the service's own failures,
 // only the system's refusals can be thrown here (memory, a thread, a lock),
 // and all of them are resources the system ran out of.
-winmm::Failure failureOf(std::exception_ptr thrown)
+winmm::Failure failureOf(const std::exception_ptr& thrown)
 {
     try {
         std::rethrow_exception(thrown);

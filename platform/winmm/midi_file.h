@@ -45,8 +45,8 @@ enum class MidiFault : uint8_t {
 const char* midiFaultText(MidiFault fault);
 
 struct MidiEvent {
-    uint64_t micros = 0;      // time from the start of the tune
-    uint8_t status = 0;       // a channel message 0x80..0xEF, or 0xF0 for system exclusive
+    uint64_t micros = 0;  // time from the start of the tune
+    uint8_t status = 0;   // a channel message 0x80..0xEF, or 0xF0 for system exclusive
     uint8_t data1 = 0;
     uint8_t data2 = 0;
     uint32_t sysexBegin = 0;  // a system-exclusive message's bytes in Tune::sysex,
@@ -56,7 +56,7 @@ struct MidiEvent {
 struct Tune {
     std::vector<MidiEvent> events;  // in time order; at equal times, in the order of the file
     std::vector<uint8_t> sysex;
-    uint64_t lengthMicros = 0;      // the time of the last end of track
+    uint64_t lengthMicros = 0;  // the time of the last end of track
 };
 
 struct MidiReading {

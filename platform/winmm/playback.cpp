@@ -25,9 +25,11 @@ float peakOf(const Sample* samples, size_t count, float fullScale)
 }  // namespace
 
 Playback::Playback(Tune tune, fluid_synth_t* synth, int sampleRate)
-    : tune_(std::move(tune)), synth_(synth), sampleRate_(sampleRate), lengthFrames_(frameAt(tune_.lengthMicros))
-{
-}
+    : tune_(std::move(tune)),
+      synth_(synth),
+      sampleRate_(sampleRate),
+      lengthFrames_(frameAt(tune_.lengthMicros))
+{}
 
 Playback::Command::Command(Playback& playback) : playback_(playback), lock_(playback.mutex_, std::defer_lock)
 {
@@ -233,9 +235,8 @@ size_t Playback::awaitAndRender(int16_t* interleaved, size_t frames, const std::
     };
     std::unique_lock lock(mutex_);
     while (true) {
-        changed_.wait(lock, [this] {
-            return released_ || (!commandWaiting() && (mode_ == Mode::playing || tail_ > 0));
-        });
+        changed_.wait(lock,
+                      [this] { return released_ || (!commandWaiting() && (mode_ == Mode::playing || tail_ > 0)); });
         if (released_)
             return 0;
         // Nothing is rendered only when a command came first: it goes ahead.

@@ -109,10 +109,10 @@ private:
     std::condition_variable changed_;
     std::atomic<int> commandsWaiting_{0};  // commands that wait for the lock
     Mode mode_ = Mode::stopped;
-    uint64_t position_ = 0;   // frames from the start
-    uint64_t end_ = 0;        // where the current play ends
-    size_t next_ = 0;         // the next event to send
-    uint64_t tail_ = 0;       // frames the end may still die away
+    uint64_t position_ = 0;  // frames from the start
+    uint64_t end_ = 0;       // where the current play ends
+    size_t next_ = 0;        // the next event to send
+    uint64_t tail_ = 0;      // frames the end may still die away
     bool released_ = false;
 };
 

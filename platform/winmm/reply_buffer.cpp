@@ -14,7 +14,7 @@ void fillBuffer(std::u16string_view text, char* buffer, uint32_t length)
     size_t used = 0;
     for (size_t i = 0; i < text.size();) {
         const bool pair = text[i] >= 0xD800 && text[i] < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-                          text[i + 1] < 0xE000;
+            text[i + 1] < 0xE000;
         const size_t units = pair ? 2 : 1;
         const std::string bytes = code_page::fromUnicode(text.substr(i, units));
         if (used + bytes.size() > length - 1)

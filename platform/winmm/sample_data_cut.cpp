@@ -79,7 +79,8 @@ std::optional<std::vector<SampleStretch>> cutSampleData(const std::vector<uint8_
     }
     for (size_t s = 0; s < count; ++s) {
         const auto in = std::upper_bound(stretches.begin(), stretches.end(), spans[s].begin,
-                                         [](uint64_t at, const SampleStretch& stretch) { return at < stretch.from; }) - 1;
+                                         [](uint64_t at, const SampleStretch& stretch) { return at < stretch.from; }) -
+            1;
         const uint64_t moved = cutAt[static_cast<size_t>(in - stretches.begin())];
         uint8_t* header = &kept[s * sampleRecord];
         const Points own = pointsOf(header);

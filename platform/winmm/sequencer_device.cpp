@@ -50,7 +50,7 @@ Tune readTuneFile(const std::string& file)
     // Not blocking: a FIFO or device under the name must not hold up the
     // caller; it is refused below as no ordinary file.
     const OpenFile in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    struct stat info {};
+    struct stat info = {};
     if (in.fd < 0 || ::fstat(in.fd, &info) != 0 || !S_ISREG(info.st_mode))
         throw Failure{Error::fileNotFound};
     if (static_cast<uint64_t>(info.st_size) > maxMidiFileSize)
@@ -76,15 +76,13 @@ Tune readTuneFile(const std::string& file)
 
 SequencerDevice::SequencerDevice(const std::string& file, const ServiceSettings& settings)
     : SequencerDevice(readTuneFile(file), settings)
-{
-}
+{}
 
 SequencerDevice::SequencerDevice(Tune tune, const ServiceSettings& settings)
     : synthesizer_(settings.soundfonts, choicesOf(tune)),
       playback_(std::move(tune), synthesizer_.synth(), Synthesizer::sampleRate),
       output_(openAudioOutput(settings, synthesizer_, playback_))
-{
-}
+{}
 
 Playback& SequencerDevice::playback()
 {

@@ -25,10 +25,7 @@ struct ChunkHeader {
 
 class SoundfontFile {
 public:
-    explicit SoundfontFile(const std::string& path)
-        : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
-    {
-    }
+    explicit SoundfontFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
     SoundfontFile(const SoundfontFile&) = delete;
     SoundfontFile& operator=(const SoundfontFile&) = delete;
     ~SoundfontFile()
@@ -40,7 +37,7 @@ public:
     // The file's size, or -1 when it is no ordinary file that opened.
     int64_t size() const
     {
-        struct stat info {};
+        struct stat info = {};
         if (fd_ < 0 || ::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode))
             return -1;
         return info.st_size;
@@ -77,7 +74,8 @@ public:
                 return false;
             const std::string_view name(header.name.data(), header.name.size());
             if (presetData)
-                if (const PresetDataChunk* chunk = presetDataChunk(name); chunk && header.size > chunk->record * chunk->maxRecords)
+                if (const PresetDataChunk* chunk = presetDataChunk(name);
+                    chunk && header.size > chunk->record * chunk->maxRecords)
                     return false;
             if (depth > 0 && name == "LIST" && !listFits(body, header.size, depth - 1))
                 return false;

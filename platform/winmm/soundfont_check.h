@@ -21,9 +21,9 @@ namespace winmm {
 inline constexpr uint64_t maxSoundfontSize = uint64_t{2} << 30;
 
 enum class SoundfontCheck {
-    sound,        // the structure holds; FluidSynth may load it
-    notAFile,     // missing, unreadable, or not an ordinary file (a FIFO, a device)
-    broken,       // not a RIFF "sfbk" file, sizes that overrun, or larger than the bound
+    sound,     // the structure holds; FluidSynth may load it
+    notAFile,  // missing, unreadable, or not an ordinary file (a FIFO, a device)
+    broken,    // not a RIFF "sfbk" file, sizes that overrun, or larger than the bound
 };
 
 // Reads only the chunk headers of `path`; never blocks on a FIFO.

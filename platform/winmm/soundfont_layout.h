@@ -34,11 +34,13 @@ inline constexpr size_t maxIndexedRecords = size_t{1} << 16;
 inline constexpr size_t maxPresets = 128 * 128;
 
 // In the order the format lays them out.
+// clang-format off
 inline constexpr PresetDataChunk presetDataChunks[] = {
     {"phdr", 38, maxPresets + 1},        {"pbag", 4, maxIndexedRecords},  {"pmod", 10, maxIndexedRecords},
     {"pgen", 4, maxIndexedRecords},      {"inst", 22, maxIndexedRecords}, {"ibag", 4, maxIndexedRecords},
     {"imod", 10, maxIndexedRecords},     {"igen", 4, maxIndexedRecords},  {"shdr", 46, maxIndexedRecords},
 };
+// clang-format on
 
 // The largest preset-data list, its "pdta" word and chunk headers included.
 inline constexpr uint64_t maxPresetDataSize = [] {

@@ -35,7 +35,7 @@ struct Level {
     const char* modulators;
     const char* generators;
     size_t headerRecord;
-    size_t firstZoneAt;      // within a header
+    size_t firstZoneAt;          // within a header
     uint32_t referenceOperator;  // the generator naming what a zone plays
 };
 constexpr Level presetLevel{"phdr", "pbag", "pmod", "pgen", recordOf("phdr"), 24, 41};
@@ -229,7 +229,7 @@ std::optional<Chunks> keepChoices(const Chunks& whole, const TuneChoices& choice
     std::set<size_t> instruments;
     const auto ofPrograms = [&](size_t, const uint8_t* preset) {
         return choices.programs.contains(static_cast<int>(get16(preset + presetProgramAt))) &&
-               (choices.drumKits || get16(preset + presetBankAt) != drumKitBank);
+            (choices.drumKits || get16(preset + presetBankAt) != drumKitBank);
     };
     if (!keepHeaders(whole, presetLevel, ofPrograms, kept, instruments))
         return std::nullopt;
@@ -252,9 +252,9 @@ std::optional<Chunks> keepChoices(const Chunks& whole, const TuneChoices& choice
 
 // Where the chunks of a sample-data list lie in the file.
 struct SampleData {
-    uint64_t pointsAt;                  // the 16-bit data
+    uint64_t pointsAt;  // the 16-bit data
     uint64_t points;
-    std::optional<uint64_t> lowBytesAt; // the 24-bit data's low bytes, one a point
+    std::optional<uint64_t> lowBytesAt;  // the 24-bit data's low bytes, one a point
 };
 
 // The chunks of the sample-data list whose body of `size` bytes begins at
@@ -318,7 +318,8 @@ private:
     {
         if (size == 0)
             return;
-        if (!cut_.runs.empty() && cut_.runs.back().written == written && cut_.runs.back().from + cut_.runs.back().size == from)
+        if (!cut_.runs.empty() && cut_.runs.back().written == written &&
+            cut_.runs.back().from + cut_.runs.back().size == from)
             cut_.runs.back().size += size;
         else
             cut_.runs.push_back({cut_.size(), size, from, written});
@@ -426,7 +427,7 @@ bool readSubset(const SoundfontSubset& subset, int fd, uint64_t at, uint8_t* int
     if (at > subset.size() || count > subset.size() - at)
         return false;
     auto run = std::upper_bound(subset.runs.begin(), subset.runs.end(), at,
-                                [](uint64_t at, const SubsetRun& run) { return at < run.at; });
+                                [](uint64_t byte, const SubsetRun& later) { return byte < later.at; });
     for (; count > 0; ++run) {
         const SubsetRun& from = *std::prev(run);
         const uint64_t offset = at - from.at;

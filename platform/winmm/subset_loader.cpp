@@ -35,7 +35,8 @@ void* openSubset(const char* name)
 int readOpen(void* into, fluid_long_long_t count, void* handle)
 {
     auto* open = static_cast<OpenSubset*>(handle);
-    if (count < 0 || !readSubset(*open->subset, open->fd, open->at, static_cast<uint8_t*>(into), static_cast<size_t>(count)))
+    if (count < 0 ||
+        !readSubset(*open->subset, open->fd, open->at, static_cast<uint8_t*>(into), static_cast<size_t>(count)))
         return FLUID_FAILED;
     open->at += static_cast<uint64_t>(count);
     return FLUID_OK;
@@ -45,14 +46,19 @@ int seekOpen(void* handle, fluid_long_long_t offset, int origin)
 {
     auto* open = static_cast<OpenSubset*>(handle);
     const auto size = static_cast<fluid_long_long_t>(open->subset->size());
-    const fluid_long_long_t base = origin == SEEK_SET ? 0 : origin == SEEK_CUR ? static_cast<fluid_long_long_t>(open->at) : size;
+    const fluid_long_long_t base = origin == SEEK_SET ? 0
+        : origin == SEEK_CUR                          ? static_cast<fluid_long_long_t>(open->at)
+                                                      : size;
     if (base + offset < 0 || base + offset > size)
         return FLUID_FAILED;
     open->at = static_cast<uint64_t>(base + offset);
     return FLUID_OK;
 }
 
-fluid_long_long_t tellOpen(void* handle) { return static_cast<fluid_long_long_t>(static_cast<OpenSubset*>(handle)->at); }
+fluid_long_long_t tellOpen(void* handle)
+{
+    return static_cast<fluid_long_long_t>(static_cast<OpenSubset*>(handle)->at);
+}
 
 int closeOpen(void* handle)
 {

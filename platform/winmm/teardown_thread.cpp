@@ -105,7 +105,7 @@ TeardownThread teardowns;
 
 }  // namespace
 
-void tearDown(std::function<void()> work, std::chrono::milliseconds patience) noexcept
+void tearDown(const std::function<void()>& work, std::chrono::milliseconds patience) noexcept
 {
     std::function<void()> told;
     std::future<void> ended;
@@ -120,8 +120,7 @@ void tearDown(std::function<void()> work, std::chrono::milliseconds patience) no
             ended.wait_for(patience);
             return;
         }
-    } catch (...) {
-    }
+    } catch (...) {}
     work();
 }
 

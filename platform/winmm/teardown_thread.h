@@ -18,6 +18,6 @@ namespace winmm {
 // had (out of memory or threads), since then nothing else can run it, and
 // waits for it at most `patience`: work that ends at once has ended when
 // this returns, and work that blocks goes on behind.
-void tearDown(std::function<void()> work, std::chrono::milliseconds patience) noexcept;
+void tearDown(const std::function<void()>& work, std::chrono::milliseconds patience) noexcept;
 
 }  // namespace winmm

@@ -51,8 +51,7 @@ public:
     ~FileSizeSignalHeld()
     {
         const timespec now{};
-        while (::sigtimedwait(&signal_, nullptr, &now) == SIGXFSZ) {
-        }
+        while (::sigtimedwait(&signal_, nullptr, &now) == SIGXFSZ) {}
         ::pthread_sigmask(SIG_SETMASK, &before_, nullptr);
     }
     FileSizeSignalHeld(const FileSizeSignalHeld&) = delete;
@@ -106,7 +105,7 @@ int openOrdinaryFile(const std::string& path)
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0)
         throw fileFailure(openError(errno), path);
-    struct stat info {};
+    struct stat info = {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink > 1) {
         ::close(fd);
         throw fileFailure(Error::audioFileRefused, path);
@@ -125,7 +124,8 @@ bool cutToNothing(int fd) { return ::ftruncate(fd, 0) == 0; }
 }  // namespace
 
 WavFileOutput::WavFileOutput(const std::string& path, Playback& playback, int sampleRate)
-    : playback_(playback), sampleRate_(sampleRate)
+    : playback_(playback),
+      sampleRate_(sampleRate)
 {
     if (path.empty())
         throw Failure{Error::noAudioOutput, Subject::audioFileUnset};
@@ -201,7 +201,7 @@ void WavFileOutput::run()
         if (!writing || dataBytes + bytes > UINT32_MAX - headerSize)
             return;
         writing = writeAll(fd_, block.data(), bytes, static_cast<off_t>(headerSize + dataBytes)) &&
-                  writeHeader(static_cast<uint32_t>(dataBytes + bytes));
+            writeHeader(static_cast<uint32_t>(dataBytes + bytes));
         if (writing)
             dataBytes += static_cast<uint32_t>(bytes);
         else

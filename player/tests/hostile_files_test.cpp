@@ -31,6 +31,7 @@ struct Row {
     std::u16string box = {};
 };
 
+// clang-format off
 const Row rows[] = {
     {"Absent", [](const fs::path&) {}, Outcome::Nothing},
     {"Empty", [](const fs::path& at) { writeFile(at, ""); }, Outcome::Box, invalidMidi},
@@ -47,12 +48,10 @@ const Row rows[] = {
     {"Directory", [](const fs::path& at) { fs::create_directory(at); }, Outcome::Nothing},
     {"SymlinkToATune", [](const fs::path& at) { fs::create_symlink(MADO_TEST_TUNE, at); }, Outcome::Plays},
 };
+// clang-format on
 
 // Names the row in test listings.
-void PrintTo(const Row& row, std::ostream* out)
-{
-    *out << row.name;
-}
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
 class HostileFile : public RealServices, public ::testing::WithParamInterface<Row> {
 protected:
@@ -99,7 +98,7 @@ TEST_P(HostileFile, GivesItsBehaviourAndLeavesThePlayerUsable)
 }
 
 INSTANTIATE_TEST_SUITE_P(, HostileFile, ::testing::ValuesIn(rows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A file without read permission cannot be opened, unless this process may
 // read every file anyway (root, as in CI): then it plays.

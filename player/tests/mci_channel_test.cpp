@@ -84,8 +84,7 @@ TEST_F(MciChannel, ShortNameOfAMissingPathIsEmpty)
 TEST_F(MciChannel, OpenWithoutAShortNameFails)
 {
     host::Text reply;
-    EXPECT_NE(mci_string(u"open " + get_ShortName((root_ / "missing.mid").u16string()) + u" alias mcifile ", reply),
-              0);
+    EXPECT_NE(mci_string(u"open " + get_ShortName((root_ / "missing.mid").u16string()) + u" alias mcifile ", reply), 0);
     EXPECT_EQ(recorder_.beeps(), 1);
     EXPECT_NE(reply, u"");
 }
@@ -93,6 +92,7 @@ TEST_F(MciChannel, OpenWithoutAShortNameFails)
 // No folder name changes what the player's open command does.
 TEST_F(MciChannel, NoFolderNameChangesWhatOpenDoes)
 {
+    // clang-format off
     const std::string folders[] = {
         "two words",
         " leading and trailing ",
@@ -114,6 +114,7 @@ TEST_F(MciChannel, NoFolderNameChangesWhatOpenDoes)
             return name;
         }(),
     };
+    // clang-format on
     for (const std::string& folder : folders) {
         const host::Text shortName = get_ShortName(tuneIn(fs::path(folder)));
         ASSERT_NE(shortName, u"") << folder;

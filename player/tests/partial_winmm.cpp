@@ -5,7 +5,7 @@
 #include <cstring>
 
 extern "C" __attribute__((visibility("default"))) int32_t mciSendStringA(const char* command, char* reply,
-                                                                        uint32_t length, intptr_t)
+                                                                         uint32_t length, intptr_t)
 {
     const bool ok = std::strcmp(command, "ok") == 0;
     if (length >= 5)

@@ -37,7 +37,7 @@ struct Row {
     Event event;
     File file;
     bool openSucceeds;
-    std::string commands;  // one a line
+    std::string commands;               // one a line
     std::vector<std::u16string> shown;  // beeps and message boxes, in order
     State to;
 };
@@ -46,6 +46,7 @@ const std::string openCommand = "open /SHORT~1/PIO.MID alias mcifile \n";
 // The title is the program's: the end-to-end test sees "音楽" on the real box.
 const std::u16string box = u"box 16: The file cannot be opened.";
 
+// clang-format off
 const Row rows[] = {
     {"IdlePlayOpens", State::Idle, Event::Play, File::Ordinary, true, openCommand + "play mcifile notify\n", {},
      State::Open},
@@ -62,6 +63,7 @@ const Row rows[] = {
     {"OpenStopFileGone", State::Open, Event::Stop, File::Absent, true, "close mcifile\n", {}, State::Idle},
     {"OpenCloseFileGone", State::Open, Event::Close, File::Absent, true, "close mcifile\n", {}, State::Idle},
 };
+// clang-format on
 
 class PlaybackControl : public ::testing::TestWithParam<Row> {
 protected:
@@ -108,7 +110,8 @@ protected:
             host::testing::window(*form_)->close();
             return;
         }
-        auto* button = host::testing::window(*form_)->findChild<QPushButton*>(event == Event::Play ? "Command1" : "Command2");
+        auto* button =
+            host::testing::window(*form_)->findChild<QPushButton*>(event == Event::Play ? "Command1" : "Command2");
         ASSERT_NE(button, nullptr);
         button->click();
     }
@@ -138,7 +141,7 @@ TEST_P(PlaybackControl, SendsShowsAndMovesAsTheTableSays)
 }
 
 INSTANTIATE_TEST_SUITE_P(, PlaybackControl, ::testing::ValuesIn(rows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // After a failed open the next "再生" tries again, and plays.
 TEST_F(PlaybackControl, PlayAfterAFailedOpenTriesAgain)
@@ -157,7 +160,8 @@ TEST_F(PlaybackControl, CaptionsAfterLoad)
     EXPECT_EQ(form_->Caption(), u"音楽を流す");
     EXPECT_EQ(form_->control<host::CommandButton>("Command1").Caption(), u"再生");
     EXPECT_EQ(form_->control<host::CommandButton>("Command2").Caption(), u"停止");
-    EXPECT_EQ(host::testing::window(*form_)->findChild<QPushButton*>("Command1")->nextInFocusChain()->objectName(), "Command2");
+    EXPECT_EQ(host::testing::window(*form_)->findChild<QPushButton*>("Command1")->nextInFocusChain()->objectName(),
+              "Command2");
 }
 
 }  // namespace

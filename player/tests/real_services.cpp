@@ -43,25 +43,13 @@ void RealServices::TearDown()
     fs::remove_all(tune(), ignored);
 }
 
-fs::path RealServices::tune()
-{
-    return fs::path(host::programDirectory()) / "pio.mid";
-}
+fs::path RealServices::tune() { return fs::path(host::programDirectory()) / "pio.mid"; }
 
-fs::path RealServices::goodTune()
-{
-    return MADO_TEST_TUNE;
-}
+fs::path RealServices::goodTune() { return MADO_TEST_TUNE; }
 
-void RealServices::clickPlay()
-{
-    host::testing::window(*form_)->findChild<QPushButton*>("Command1")->click();
-}
+void RealServices::clickPlay() { host::testing::window(*form_)->findChild<QPushButton*>("Command1")->click(); }
 
-void RealServices::clickStop()
-{
-    host::testing::window(*form_)->findChild<QPushButton*>("Command2")->click();
-}
+void RealServices::clickStop() { host::testing::window(*form_)->findChild<QPushButton*>("Command2")->click(); }
 
 bool RealServices::audible(std::chrono::milliseconds within) const
 {
@@ -86,9 +74,6 @@ bool RealServices::audible(std::chrono::milliseconds within) const
     return false;
 }
 
-void writeFile(const fs::path& file, const std::string& bytes)
-{
-    std::ofstream(file, std::ios::binary) << bytes;
-}
+void writeFile(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
 }  // namespace player_test

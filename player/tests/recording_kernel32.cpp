@@ -5,7 +5,7 @@
 #include <cstring>
 
 extern "C" __attribute__((visibility("default"))) uint32_t GetShortPathNameA(const char*, char* shortName,
-                                                                            uint32_t length)
+                                                                             uint32_t length)
 {
     constexpr const char* name = "/SHORT~1/PIO.MID";
     if (length <= std::strlen(name))

@@ -44,7 +44,4 @@ EXPORTED void recording_take(char* out, uint32_t length)
     commands.clear();
 }
 
-EXPORTED void recording_failOpen(int fail)
-{
-    failOpen = fail != 0;
-}
+EXPORTED void recording_failOpen(int fail) { failOpen = fail != 0; }

@@ -117,10 +117,7 @@ struct SoundOutput {
 };
 
 // Names the row in test listings.
-void PrintTo(const SoundOutput& row, std::ostream* out)
-{
-    *out << row.name;
-}
+void PrintTo(const SoundOutput& row, std::ostream* out) { *out << row.name; }
 
 class NoThreadForTheSound : public SystemFault, public ::testing::WithParamInterface<SoundOutput> {};
 
@@ -148,6 +145,7 @@ TEST_P(NoThreadForTheSound, SaysMemoryIsShortThenPlays)
     clickStop();
 }
 
+// clang-format off
 const SoundOutput soundOutputs[] = {
     {"WavFile", [](const fs::path&) {}},
     // A sound card that takes everything and plays nothing: ALSA's null
@@ -159,9 +157,10 @@ const SoundOutput soundOutputs[] = {
          ::setenv("MADO_AUDIO_DRIVER", "alsa", 1);
      }},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(, NoThreadForTheSound, ::testing::ValuesIn(soundOutputs),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct Soundfont {
     const char* name;
@@ -185,6 +184,7 @@ std::string hugeSampleChunk()
     return chunk("RIFF", "sfbk" + samples, 4 + 8020);
 }
 
+// clang-format off
 const Soundfont soundfonts[] = {
     {"Missing", [](const fs::path&) {}, noSoundfont},
     {"Empty", [](const fs::path& at) { writeFile(at, ""); }, invalidSoundfont},
@@ -208,12 +208,10 @@ const Soundfont soundfonts[] = {
     {"Fifo", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, noSoundfont},
     {"SymlinkToDevZero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }, noSoundfont},
 };
+// clang-format on
 
 // Names the row in test listings.
-void PrintTo(const Soundfont& row, std::ostream* out)
-{
-    *out << row.name;
-}
+void PrintTo(const Soundfont& row, std::ostream* out) { *out << row.name; }
 
 class BadSoundfont : public SystemFault, public ::testing::WithParamInterface<Soundfont> {};
 
@@ -230,6 +228,6 @@ TEST_P(BadSoundfont, GivesItsOwnErrorTextAndAGoodOneThenPlays)
 }
 
 INSTANTIATE_TEST_SUITE_P(, BadSoundfont, ::testing::ValuesIn(soundfonts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

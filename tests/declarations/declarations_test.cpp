@@ -25,9 +25,8 @@ struct WithoutNoexcept<Result (*)(Arguments...) noexcept> {
 // Whether a program's by-name declaration calls the exported function as its
 // service declares it.
 template <class Declaration, auto exported>
-constexpr bool declaredAsExported =
-    std::is_same_v<typename std::remove_cvref_t<Declaration>::Pointer,
-                   typename WithoutNoexcept<decltype(exported)>::type>;
+constexpr bool declaredAsExported = std::is_same_v<typename std::remove_cvref_t<Declaration>::Pointer,
+                                                   typename WithoutNoexcept<decltype(exported)>::type>;
 
 static_assert(declaredAsExported<decltype(player::system::mciSendStringA), &::mciSendStringA>);
 static_assert(declaredAsExported<decltype(player::system::mciGetErrorStringA), &::mciGetErrorStringA>);

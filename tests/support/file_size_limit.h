@@ -23,10 +23,7 @@ public:
         if (::setrlimit(RLIMIT_FSIZE, &limited) != 0)
             throw std::runtime_error("cannot set the file size limit");
     }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &before_);
-    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &before_); }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 

@@ -63,8 +63,8 @@ void runLong(int calls, Step step)
     ::testing::Test::RecordProperty("last_tenth_peak_kb", std::to_string(lastPeak));
     std::printf("peak resident set over %d calls: first tenth %ld kB, last tenth %ld kB\n", calls, firstPeak, lastPeak);
 #if !defined(__SANITIZE_ADDRESS__)
-    EXPECT_LE(lastPeak, firstPeak + kLongRunSlackKb) << "first tenth " << firstPeak << " kB, last tenth " << lastPeak
-                                                     << " kB";
+    EXPECT_LE(lastPeak, firstPeak + kLongRunSlackKb)
+        << "first tenth " << firstPeak << " kB, last tenth " << lastPeak << " kB";
 #endif
 }
 

@@ -32,7 +32,8 @@ int main(int argc, char** argv)
         for (int y = 0; y < a.height(); ++y) {
             const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
             const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-            for (int x = 0; x < a.width(); ++x) differing += rowA[x] != rowB[x];
+            for (int x = 0; x < a.width(); ++x)
+                differing += rowA[x] != rowB[x];
         }
     }
     std::printf("%lld\n", differing);

@@ -13,8 +13,7 @@ namespace fs = std::filesystem;
 
 PrivateFolder::PrivateFolder()
 {
-    std::string pattern =
-        (fs::temp_directory_path() / ("mado-" + std::to_string(::getpid()) + "-XXXXXX")).string();
+    std::string pattern = (fs::temp_directory_path() / ("mado-" + std::to_string(::getpid()) + "-XXXXXX")).string();
     if (!::mkdtemp(pattern.data()))
         throw std::runtime_error("cannot make a private folder like " + pattern);
     path_ = fs::canonical(pattern);

@@ -32,20 +32,11 @@ int entries(const fs::path& folder)
 
 }  // namespace
 
-long residentKb()
-{
-    return statusKb("VmRSS");
-}
+long residentKb() { return statusKb("VmRSS"); }
 
-long virtualPeakKb()
-{
-    return statusKb("VmPeak");
-}
+long virtualPeakKb() { return statusKb("VmPeak"); }
 
-int threadCount()
-{
-    return entries("/proc/self/task");
-}
+int threadCount() { return entries("/proc/self/task"); }
 
 std::string threadNames()
 {
@@ -58,9 +49,6 @@ std::string threadNames()
     return names;
 }
 
-int descriptorCount()
-{
-    return entries("/proc/self/fd");
-}
+int descriptorCount() { return entries("/proc/self/fd"); }
 
 }  // namespace test_support

@@ -62,6 +62,7 @@ protected:
         for (char** entry = environ; *entry; ++entry)
             environment.emplace_back(*entry);
         std::vector<char*> pointers;
+        pointers.reserve(environment.size() + 1);
         for (std::string& entry : environment)
             pointers.push_back(entry.data());
         pointers.push_back(nullptr);
@@ -104,9 +105,8 @@ TEST_F(ProgramFolder, LoaderWordsInTheFolderNameAreJustCharacters)
     for (const auto& row : rows) {
         const fs::path folder = root_ / row.folder;
         const fs::path program = install(folder, MADO_TEST_PROBE);
-        const fs::path sibling = (row.expansion == "<origin>" ? root_ / folder.relative_path()
-                                                             : root_ / row.expansion) /
-                                 MADO_BIN_TO_LIB;
+        const fs::path sibling =
+            (row.expansion == "<origin>" ? root_ / folder.relative_path() : root_ / row.expansion) / MADO_BIN_TO_LIB;
         fs::create_directories(sibling);
         fs::copy_file(MADO_TEST_IMPOSTOR, sibling / "libloader_probe.so", fs::copy_options::overwrite_existing);
         EXPECT_EQ(run(program), "42\n") << row.folder;
@@ -132,12 +132,14 @@ TEST_P(NotAnOrdinaryLibrary, IsMissingAtOnce)
     EXPECT_EQ(run(program), "error 48\n");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(, NotAnOrdinaryLibrary,
                          ::testing::Values(LibraryFile{"Fifo", [](const fs::path& at) { ::mkfifo(at.c_str(), 0600); }},
                                            LibraryFile{"Directory", [](const fs::path& at) { fs::create_directory(at); }},
                                            LibraryFile{"LinkToADevice",
                                                        [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
+// clang-format on
 
 struct Charset {
     const char* locale;
@@ -162,7 +164,7 @@ protected:
         iconv_t in = ::iconv_open("UTF-16LE", charmap);
         iconv_t out = ::iconv_open(charmap, "UTF-16LE");
         std::optional<std::pair<std::string, std::string>> found;
-        const auto tryName = [&](std::string name) {
+        const auto tryName = [&](const std::string& name) {
             const std::string back = convert(out, convert(in, name));
             if (!back.empty() && back != name && back.find('/') == std::string::npos)
                 found.emplace(name, back);
@@ -213,14 +215,16 @@ TEST_P(ProgramFolderCharset, TheFolderIsTheOneTheSystemNames)
     EXPECT_EQ(run(program, settings), "42\n");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(, ProgramFolderCharset,
                          ::testing::Values(Charset{"zh_TW.BIG5", "zh_TW", "BIG5"},
                                            Charset{"zh_HK.BIG5-HKSCS", "zh_HK", "BIG5-HKSCS"},
                                            Charset{"zh_CN.GB18030", "zh_CN", "GB18030"}),
-                         [](const auto& info) {
-                             std::string name = info.param.charmap;
+                         [](const auto& test) {
+                             std::string name = test.param.charmap;
                              std::erase(name, '-');
                              return name;
                          });
+// clang-format on
 
 }  // namespace

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sched.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -55,9 +55,9 @@ std::string shortPath(const fs::path& path)
 
 bool sameFile(const fs::path& a, const fs::path& b)
 {
-    struct stat one {}, two {};
+    struct stat one = {}, two = {};
     return ::stat(a.c_str(), &one) == 0 && ::stat(b.c_str(), &two) == 0 && one.st_dev == two.st_dev &&
-           one.st_ino == two.st_ino;
+        one.st_ino == two.st_ino;
 }
 
 size_t entries(const fs::path& folder)
@@ -119,9 +119,8 @@ bool privateTmp(const fs::path& keep)
         return false;
     const int kept = ::open(keep.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     const bool made = kept >= 0 && ::mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777") == 0 &&
-                      ::mkdir(keep.c_str(), 0700) == 0 &&
-                      ::mount(("/proc/self/fd/" + std::to_string(kept)).c_str(), keep.c_str(), nullptr, MS_BIND,
-                              nullptr) == 0;
+        ::mkdir(keep.c_str(), 0700) == 0 &&
+        ::mount(("/proc/self/fd/" + std::to_string(kept)).c_str(), keep.c_str(), nullptr, MS_BIND, nullptr) == 0;
     ::close(kept);
     return made;
 }
@@ -191,12 +190,14 @@ bool useUpDescriptors(const fs::path&)
     return ::setrlimit(RLIMIT_NOFILE, &none) == 0;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     , NoRoomForALink,
     ::testing::Values(NoRoom{"RuntimeFolderFull", fillRuntimeFolder, [](const fs::path&) { return std::string(); }, 1},
                       NoRoom{"NoDescriptorLeft", useUpDescriptors,
                              [](const fs::path& path) { return "\"" + path.string() + "\""; }, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
+// clang-format on
 
 TEST_F(AliasFolder, AFolderNotPrivatelyOursIsNeitherUsedNorWrittenIn)
 {
@@ -247,7 +248,7 @@ TEST_F(AliasFolder, AFolderNotPrivatelyOursIsNeitherUsedNorWrittenIn)
         EXPECT_TRUE(sameFile(alias, path)) << row.name;
         EXPECT_EQ(alias.find(' '), std::string::npos) << alias;
         EXPECT_EQ(entries(row.watched), 0u) << row.name;
-        struct stat info {};
+        struct stat info = {};
         ASSERT_EQ(::lstat(fs::path(alias).parent_path().c_str(), &info), 0) << alias;
         EXPECT_TRUE(S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 0777) == 0700) << alias;
         root_.empty();

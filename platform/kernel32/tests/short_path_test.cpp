@@ -42,9 +42,9 @@ std::string shortPath(const fs::path& path, uint32_t length = 256)
 
 bool sameFile(const fs::path& a, const fs::path& b)
 {
-    struct stat one {}, two {};
+    struct stat one = {}, two = {};
     return ::stat(a.c_str(), &one) == 0 && ::stat(b.c_str(), &two) == 0 && one.st_dev == two.st_dev &&
-           one.st_ino == two.st_ino;
+        one.st_ino == two.st_ino;
 }
 
 TEST_F(ShortPath, PlainPathIsItsOwnShortForm)
@@ -66,7 +66,8 @@ TEST_F(ShortPath, RelativePathBecomesAbsolute)
 
 TEST_F(ShortPath, MisreadablePathGetsAStableAliasToTheSameFile)
 {
-    for (const std::string& folder : {std::string("two words"), std::string("quo\"te"), std::string("tab\there"), std::string(240, 'x')}) {
+    for (const std::string& folder :
+         {std::string("two words"), std::string("quo\"te"), std::string("tab\there"), std::string(240, 'x')}) {
         const fs::path path = file(folder);
         const std::string alias = shortPath(path);
         ASSERT_FALSE(alias.empty()) << folder;

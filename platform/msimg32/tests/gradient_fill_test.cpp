@@ -22,12 +22,14 @@ using Image = std::vector<uint32_t>;
 constexpr uint32_t _ = 0x010203;  // the pictures' background
 
 // Inner areas: Small 6 x 3 pixels, Wide 1000 x 2 (a 2-pixel frame on each side).
+// clang-format off
 const host::Layout layout = {
     {.kind = host::ControlClass::Form, .name = "Form1", .width = 15600, .height = 300},
     {.kind = host::ControlClass::PictureBox, .name = "Small", .width = 150, .height = 105, .backColor = 0x030201},
     {.kind = host::ControlClass::PictureBox, .name = "Wide", .top = 120, .width = 15060, .height = 90,
      .backColor = 0x030201},
 };
+// clang-format on
 
 TRIVERTEX violet(int32_t x, int32_t y) { return {x, y, 0xC300, 0x7800, 0xFF00, 0x0000}; }
 TRIVERTEX green(int32_t x, int32_t y) { return {x, y, 0x2F00, 0x8600, 0x4500, 0xF400}; }
@@ -72,12 +74,15 @@ TEST_P(Fills, DrawExactly)
     EXPECT_EQ(pixels("Small"), f.expected);
 }
 
+// clang-format off
 const Image rampAlongX = {
     0xC378FF, 0x9E7BD0, 0x797FA2, 0x548273, _, _,
     0xC378FF, 0x9E7BD0, 0x797FA2, 0x548273, _, _,
     _,        _,        _,        _,        _, _,
 };
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(GradientFill, Fills, ::testing::Values(
     Fill{"RampAlongX", {violet(0, 0), green(4, 2)}, {{1, 0}}, GRADIENT_FILL_RECT_H, rampAlongX},
     Fill{"IndicesInTheOtherOrder", {violet(0, 0), green(4, 2)}, {{0, 1}}, GRADIENT_FILL_RECT_H, rampAlongX},
@@ -102,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(GradientFill, Fills, ::testing::Values(
     }},
     Fill{"NoWidth", {violet(3, 0), green(3, 3)}, {{1, 0}}, GRADIENT_FILL_RECT_H, Image(18, _)},
     Fill{"OutsideTheImage", {violet(-9, -9), green(-1, 3)}, {{1, 0}}, GRADIENT_FILL_RECT_H, Image(18, _)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
+// clang-format on
 
 // Over a wide band: the first column exactly the near colour, each channel
 // monotonic towards the far colour, the last column within one step of it,
@@ -145,6 +151,7 @@ TEST_P(BadCalls, FailAndDrawNothing)
 const TRIVERTEX band[] = {violet(0, 0), green(6, 3)};
 const GRADIENT_RECT whole = {1, 0};
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(GradientFill, BadCalls, ::testing::Values(
     BadCall{"HandleZero", [](int32_t) { return GradientFill(0, band, 2, &whole, 1, GRADIENT_FILL_RECT_H); }},
     BadCall{"HandleOfNoImage", [](int32_t hdc) { return GradientFill(hdc + 1, band, 2, &whole, 1, GRADIENT_FILL_RECT_H); }},
@@ -167,6 +174,7 @@ INSTANTIATE_TEST_SUITE_P(GradientFill, BadCalls, ::testing::Values(
     BadCall{"NoRectTable", [](int32_t hdc) { return GradientFill(hdc, band, 2, nullptr, 1, GRADIENT_FILL_RECT_H); }},
     BadCall{"TriangleMode", [](int32_t hdc) { return GradientFill(hdc, band, 2, &whole, 1, 2); }},
     BadCall{"NegativeMode", [](int32_t hdc) { return GradientFill(hdc, band, 2, &whole, 1, -1); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
+// clang-format on
 
 }  // namespace

@@ -13,7 +13,6 @@
 namespace {
 
 using winmm::Error;
-using winmm::Failure;
 using winmm::Subject;
 
 std::string bytesOf(const std::u16string& text) { return code_page::fromUnicode(text); }
@@ -39,12 +38,14 @@ std::string repeated(const std::string& part, int times)
 
 const std::string longName = "/" + repeated("x", 300) + "/long.sf2";
 
+// clang-format off
 const Fitting fittings[] = {
     {"ShortNamesStayWhole", {"/a.sf2", "/b.sf2"}, {"「/a.sf2」、「/b.sf2" + end}},
     {"TheShortStaysTheLongKeepsItsEnd", {"/short.sf2", longName}, {"「/short.sf2」、「…xx", "xx/long.sf2" + end}},
     {"TwoLongShareTheRoom", {longName, longName}, {"「…xx", "xx/long.sf2」、「…xx", "xx/long.sf2" + end}},
     {"CutBetweenCharacters", {"/" + repeated("音楽", 100) + ".sf2"}, {"「…", "音楽.sf2" + end}},
 };
+// clang-format on
 
 class FittedText : public ::testing::TestWithParam<Fitting> {};
 
@@ -71,7 +72,7 @@ TEST_P(FittedText, TakesAtMostTheBufferAndKeepsTheEnds)
 }
 
 INSTANTIATE_TEST_SUITE_P(, FittedText, ::testing::ValuesIn(fittings),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(FailureText, WithoutLimitNamesEverythingWhole)
 {

@@ -31,7 +31,7 @@ enum Code : int32_t {
 struct Step {
     std::string command;  // {tune} and {folder} stand for their paths
     int32_t code;
-    std::string reply = "";
+    std::string reply{};
 };
 
 struct Session {
@@ -39,6 +39,7 @@ struct Session {
     std::vector<Step> steps;
 };
 
+// clang-format off
 const Session sessions[] = {
     {"unknown command words",
      {{"frobnicate all", unknownCommand}, {"", unknownCommand}, {"   ", unknownCommand},
@@ -162,17 +163,20 @@ const Session sessions[] = {
      {{"open {wild} alias a", ok}, {"status a length", ok, "1000"}, {"play a wait", ok},
       {"status a position", ok, "1000"}}},
 };
+// clang-format on
 
 void PrintTo(const Session& session, std::ostream* out) { *out << session.name; }
 
 std::string expand(std::string command, const std::filesystem::path& folder)
 {
+    // clang-format off
     const std::pair<std::string, std::string> names[] = {
         {"{tune}", winmm_test::midiFile("good/tune_1000ms.mid").string()},
         {"{tempo}", winmm_test::midiFile("good/tempo_change_1000ms.mid").string()},
         {"{wild}", winmm_test::midiFile("good/running_status_after_meta_and_sysex.mid").string()},
         {"{folder}", folder.string()},
     };
+    // clang-format on
     for (const auto& [name, value] : names)
         for (size_t at; (at = command.find(name)) != std::string::npos;)
             command.replace(at, name.size(), value);
@@ -195,13 +199,15 @@ TEST_P(Interpreter, GivesEachCommandItsCodeAndReply)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Sessions, Interpreter, ::testing::ValuesIn(sessions),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
+                         [](const auto& test) {
+                             std::string name = test.param.name;
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c)))
                                      c = '_';
                              return name;
                          });
+// clang-format on
 
 }  // namespace

@@ -119,9 +119,8 @@ protected:
         const std::filesystem::path wav = folder() / "fluidsynth.wav";
         // An empty command file in place of the user's, which could change
         // its settings.
-        const std::string command = std::string("'") + MADO_TEST_FLUIDSYNTH + "' -ni -f /dev/null -F '" +
-                                    wav.string() + "' -r 44100 '" + soundfont() + "' '" + tune.string() +
-                                    "' >/dev/null 2>&1";
+        const std::string command = std::string("'") + MADO_TEST_FLUIDSYNTH + "' -ni -f /dev/null -F '" + wav.string() +
+            "' -r 44100 '" + soundfont() + "' '" + tune.string() + "' >/dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         return samplesOf(wav);
     }
@@ -145,7 +144,8 @@ TEST_P(Likeness, SoundsAsFluidSynthRendersIt)
     EXPECT_TRUE(unlike.empty()) << unlike.size() << " windows of 10 ms differ, the first at "
                                 << (unlike.empty() ? "" : unlike.front());
 
-    const std::vector<double> heardClicks = levels(service, clickWindow), expectedClicks = levels(fluidsynth, clickWindow);
+    const std::vector<double> heardClicks = levels(service, clickWindow),
+                              expectedClicks = levels(fluidsynth, clickWindow);
     std::vector<std::string> clicks;
     for (size_t w = 0; w < heardClicks.size(); ++w) {
         double around = silentDb;
@@ -157,6 +157,7 @@ TEST_P(Likeness, SoundsAsFluidSynthRendersIt)
     EXPECT_TRUE(clicks.empty()) << clicks.size() << " clicks, the first at " << (clicks.empty() ? "" : clicks.front());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(, Likeness,
                          ::testing::Values(
                              // A sample that ends unlooped into silence, and every other drum's.
@@ -165,6 +166,7 @@ INSTANTIATE_TEST_SUITE_P(, Likeness,
                              Tune{"ChordUnderCrashes", "chord_under_crashes.mid"},
                              // Presets the cut soundfont must fall back on as the whole one does.
                              Tune{"MissingBanks", "missing_banks.mid"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
+// clang-format on
 
 }  // namespace

@@ -51,15 +51,16 @@ TEST(MidiFile, ReadsTwoTracksWithRunningStatus)
     const std::optional<winmm::Tune> tune = goodTune("tune_1000ms.mid");
     ASSERT_TRUE(tune);
     EXPECT_EQ(tune->lengthMicros, 1000000u);
-    expectEvents(*tune, {{0, 0xC0, 0, 0},
-                         {0, 0x90, 60, 100},
-                         {250000, 0x90, 60, 0},
-                         {250000, 0x90, 64, 100},
-                         {500000, 0x90, 64, 0},
-                         {500000, 0x90, 67, 100},
-                         {750000, 0x90, 67, 0},
-                         {750000, 0x90, 72, 100},
-                         {1000000, 0x90, 72, 0}});
+    expectEvents(*tune,
+                 {{0, 0xC0, 0, 0},
+                  {0, 0x90, 60, 100},
+                  {250000, 0x90, 60, 0},
+                  {250000, 0x90, 64, 100},
+                  {500000, 0x90, 64, 0},
+                  {500000, 0x90, 67, 100},
+                  {750000, 0x90, 67, 0},
+                  {750000, 0x90, 72, 100},
+                  {1000000, 0x90, 72, 0}});
 }
 
 TEST(MidiFile, TimesFollowTheTempoMapAndKeepSystemExclusive)
@@ -67,11 +68,12 @@ TEST(MidiFile, TimesFollowTheTempoMapAndKeepSystemExclusive)
     const std::optional<winmm::Tune> tune = goodTune("tempo_change_1000ms.mid");
     ASSERT_TRUE(tune);
     EXPECT_EQ(tune->lengthMicros, 1000000u);
-    expectEvents(*tune, {{0, 0xF0, 0, 0},
-                         {0, 0x90, 0x3C, 0x64},
-                         {500000, 0x90, 0x3C, 0},
-                         {500000, 0x90, 0x40, 0x64},
-                         {1000000, 0x90, 0x40, 0}});
+    expectEvents(*tune,
+                 {{0, 0xF0, 0, 0},
+                  {0, 0x90, 0x3C, 0x64},
+                  {500000, 0x90, 0x3C, 0},
+                  {500000, 0x90, 0x40, 0x64},
+                  {1000000, 0x90, 0x40, 0}});
     const winmm::MidiEvent& sysex = tune->events[0];
     const std::vector<uint8_t> message(tune->sysex.begin() + sysex.sysexBegin,
                                        tune->sysex.begin() + sysex.sysexBegin + sysex.sysexSize);
@@ -80,12 +82,14 @@ TEST(MidiFile, TimesFollowTheTempoMapAndKeepSystemExclusive)
 
 TEST(MidiFile, SkipsChunksOfOtherKindsAndBytesAfterTheEndOfTrack)
 {
+    // clang-format off
     const std::vector<uint8_t> file = {
         'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,     // format 0, one track, 96 a quarter
         'X', 'F', 'I', 'H', 0, 0, 0, 2, 0xAB, 0xCD,            // a chunk of another kind
         'M', 'T', 'r', 'k', 0, 0, 0, 10,
         0x60, 0xFF, 0x2F, 0x00,                                // end of track after a quarter
         0x00, 0x90, 0x3C, 0x64, 0x00, 0x80};                   // ignored
+    // clang-format on
     const std::optional<winmm::Tune> tune = winmm::readMidiFile(file).tune;
     ASSERT_TRUE(tune);
     EXPECT_EQ(tune->lengthMicros, 500000u);
@@ -97,11 +101,12 @@ TEST(MidiFile, RunningStatusCarriesAcrossMetaAndSystemExclusiveEvents)
     const std::optional<winmm::Tune> tune = goodTune("running_status_after_meta_and_sysex.mid");
     ASSERT_TRUE(tune);
     EXPECT_EQ(tune->lengthMicros, 1000000u);
-    expectEvents(*tune, {{0, 0x90, 0x3C, 0x64},
-                         {500000, 0x90, 0x3C, 0},
-                         {500000, 0xF0, 0, 0},
-                         {500000, 0x90, 0x40, 0x64},
-                         {1000000, 0x90, 0x40, 0}});
+    expectEvents(*tune,
+                 {{0, 0x90, 0x3C, 0x64},
+                  {500000, 0x90, 0x3C, 0},
+                  {500000, 0xF0, 0, 0},
+                  {500000, 0x90, 0x40, 0x64},
+                  {1000000, 0x90, 0x40, 0}});
 }
 
 struct BadFile {
@@ -109,6 +114,7 @@ struct BadFile {
     MidiFault fault;
 };
 
+// clang-format off
 const BadFile badFiles[] = {
     {"empty.mid", MidiFault::notAMidiFile},
     {"random.mid", MidiFault::notAMidiFile},
@@ -142,6 +148,7 @@ const BadFile badFiles[] = {
     {"longer_than_a_day.mid", MidiFault::longerThanADay},
     {"larger_than_two_mebibytes.mid", MidiFault::tooLarge},
 };
+// clang-format on
 
 void PrintTo(const BadFile& file, std::ostream* out) { *out << file.name; }
 
@@ -155,10 +162,12 @@ TEST_P(BadMidiFile, IsRefusedForItsFault)
         << "named: " << winmm::midiFaultText(reading.fault) << "; expected: " << winmm::midiFaultText(GetParam().fault);
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, BadMidiFile, ::testing::ValuesIn(badFiles), [](const auto& info) {
-    const std::string name = info.param.name;
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Corpus, BadMidiFile, ::testing::ValuesIn(badFiles), [](const auto& test) {
+    const std::string name = test.param.name;
     return name.substr(0, name.find('.'));
 });
+// clang-format on
 
 TEST(MidiCorpus, EveryBadFileHasItsRowInTheTable)
 {

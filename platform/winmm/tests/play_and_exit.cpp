@@ -13,7 +13,8 @@ int main(int argc, char** argv)
         return 2;
     const std::string open = std::string("open \"") + argv[1] + "\" alias tune";
     char reply[256];
-    if (mciSendStringA(open.c_str(), reply, sizeof reply, 0) != 0 || mciSendStringA("play tune", reply, sizeof reply, 0) != 0)
+    if (mciSendStringA(open.c_str(), reply, sizeof reply, 0) != 0 ||
+        mciSendStringA("play tune", reply, sizeof reply, 0) != 0)
         return 1;
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     return 0;

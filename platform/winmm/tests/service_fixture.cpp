@@ -31,10 +31,7 @@ void ServiceTest::SetUp()
     ::setenv("MADO_AUDIO_FILE", wavFile().c_str(), 1);
 }
 
-void ServiceTest::TearDown()
-{
-    send("close all");
-}
+void ServiceTest::TearDown() { send("close all"); }
 
 double wavSeconds(const std::filesystem::path& file)
 {

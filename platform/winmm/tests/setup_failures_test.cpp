@@ -115,7 +115,7 @@ TEST_P(SetUpFailureText, NamesWhatFailedOnceOnStandardError)
 }
 
 INSTANTIATE_TEST_SUITE_P(, SetUpFailureText, ::testing::ValuesIn(setUpFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // After a failure that names a missing soundfont, what the error text of a
 // code holds: the name right after it on its thread, the plain text once
@@ -130,6 +130,7 @@ struct Later {
 
 void PrintTo(const Later& row, std::ostream* out) { *out << row.name; }
 
+// clang-format off
 const Later laters[] = {
     {"RightAfter", nullptr, false, noSoundfont, true},
     {"AnotherCode", nullptr, false, noAudioOutput, false},
@@ -137,6 +138,7 @@ const Later laters[] = {
     {"AfterAnotherFailure", "status nosuch mode", false, noSoundfont, false},
     {"OnAnotherThread", nullptr, true, noSoundfont, false},
 };
+// clang-format on
 
 class FailureTextLater : public winmm_test::ServiceTest, public ::testing::WithParamInterface<Later> {};
 
@@ -165,7 +167,7 @@ TEST_P(FailureTextLater, NamesTheFileOnlyRightAfterOnItsThread)
 }
 
 INSTANTIATE_TEST_SUITE_P(, FailureTextLater, ::testing::ValuesIn(laters),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Whether `bytes` are whole characters of the code page.
 bool wholeCharacters(const std::string& bytes)

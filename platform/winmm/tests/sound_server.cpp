@@ -74,9 +74,9 @@ SoundServer::SoundServer(const std::filesystem::path& folder) : folder_(folder),
     const std::string logFile = (folder_ / "server.log").string();
     // Root is warned against but served; the server must not fork away or
     // leave when idle, and shared memory may be missing in a chroot.
-    std::vector<std::string> arguments = {"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
-                                          "--disable-shm=yes", "--use-pid-file=no", "--log-target=stderr",
-                                          "-F", script.string()};
+    std::vector<std::string> arguments = {
+        "pulseaudio",          "-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes", "--use-pid-file=no",
+        "--log-target=stderr", "-F", script.string()};
     std::vector<std::string> environment = serverEnvironment(folder_);
     std::vector<char*> argv, envp;
     for (std::string& argument : arguments)

@@ -122,10 +122,12 @@ TEST_P(WhateverTheServerDoes, StopAndCloseReturnAtOnceAndTheServicePlaysAgain)
     EXPECT_GT(server().recordedPeak(1.0), 300) << "the tune is not heard at the server";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Rows, WhateverTheServerDoes,
                          ::testing::Values(Row{"PlaysAlong", Trouble::none, 0}, Row{"Hangs", Trouble::hangs, 0},
                                            Row{"Dies", Trouble::dies, noAudioOutput}),
-                         [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Row>& test) { return std::string(test.param.name); });
+// clang-format on
 
 class Silencing : public ThroughSoundServer, public ::testing::WithParamInterface<const char*> {};
 
@@ -140,10 +142,12 @@ TEST_P(Silencing, NothingIsHeardAfterTheCommand)
     EXPECT_LE(server().recordedPeak(0.5), silent);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Commands, Silencing, ::testing::Values("stop tune", "close tune"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param).substr(0, std::string(info.param).find(' '));
+                         [](const ::testing::TestParamInfo<const char*>& test) {
+                             return std::string(test.param).substr(0, std::string(test.param).find(' '));
                          });
+// clang-format on
 
 TEST_F(ThroughSoundServer, TheProcessEndsWhileTheServerHangs)
 {

@@ -35,7 +35,8 @@ std::vector<char> samples(const std::filesystem::path& wav, double seconds)
     std::ifstream in(wav, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const size_t end = data->offset + static_cast<size_t>(seconds * 44100) * 4;
-    return bytes.size() < end ? std::vector<char>{} : std::vector<char>(bytes.begin() + data->offset, bytes.begin() + end);
+    return bytes.size() < end ? std::vector<char>{}
+                              : std::vector<char>(bytes.begin() + data->offset, bytes.begin() + end);
 }
 
 class Sound : public winmm_test::ServiceTest {};
@@ -111,6 +112,7 @@ struct RefusedOutput {
 // Names the row in test listings.
 void PrintTo(const RefusedOutput& row, std::ostream* out) { *out << row.name; }
 
+// clang-format off
 const RefusedOutput refusedOutputs[] = {
     {"LinkToAnotherFile", [](const auto& at, const auto& victim) { std::filesystem::create_symlink(victim, at); }},
     {"HardLinkToAnotherFile", [](const auto& at, const auto& victim) { std::filesystem::create_hard_link(victim, at); }},
@@ -123,6 +125,7 @@ const RefusedOutput refusedOutputs[] = {
      }},
     {"Device", [](const auto& at, const auto&) { std::filesystem::create_symlink("/dev/full", at); }},
 };
+// clang-format on
 
 class RefusedWavOutput : public winmm_test::ServiceTest, public ::testing::WithParamInterface<RefusedOutput> {};
 
@@ -140,7 +143,7 @@ TEST_P(RefusedWavOutput, FailsAtOnceAndLeavesOtherFilesAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(, RefusedWavOutput, ::testing::ValuesIn(refusedOutputs),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Sound, OnAFullDiskTheHeaderClaimsOnlyWhatWasWritten)
 {
@@ -195,10 +198,12 @@ TEST_P(HeardTune, PlayedToItsEndHasItsLengthAndIsHeard)
     EXPECT_GT(stat.at("Maximum amplitude"), 0.02);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(, HeardTune,
                          ::testing::Values(HeardRow{"Melody", "good/tune_1000ms.mid"},
                                            HeardRow{"DrumsAlone", "good/drums_1000ms.mid"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
+// clang-format on
 
 TEST_F(Sound, PlayReturnsAtOnceAndTheSoundIsWrittenInRealTime)
 {
@@ -253,7 +258,7 @@ TEST_F(Sound, ProcessExitStopsTheSound)
     // The helper opens and plays the 3-second tune, then returns from main
     // 300 ms later without closing it.
     const std::string command = std::string("'") + MADO_TEST_PLAY_AND_EXIT + "' '" +
-                                winmm_test::midiFile("good/tune_3000ms.mid").string() + "'";
+        winmm_test::midiFile("good/tune_3000ms.mid").string() + "'";
     const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);

@@ -19,7 +19,10 @@ using winmm_test::send;
 
 constexpr int32_t invalidSoundfont = 16;
 
-std::filesystem::path testSoundfont(const char* name) { return std::filesystem::path(MADO_TEST_SOUNDFONT_FOLDER) / name; }
+std::filesystem::path testSoundfont(const char* name)
+{
+    return std::filesystem::path(MADO_TEST_SOUNDFONT_FOLDER) / name;
+}
 
 std::string openCommand(const char* tune) { return "open " + winmm_test::midiFile(tune).string() + " alias tune"; }
 
@@ -44,10 +47,7 @@ protected:
     }
 
     // The soundfont the service would load: the one chosen, or the system's.
-    std::filesystem::path chosen() const
-    {
-        return chosen_.empty() ? "/usr/share/sounds/sf2/default-GM.sf2" : chosen_;
-    }
+    std::filesystem::path chosen() const { return chosen_.empty() ? "/usr/share/sounds/sf2/default-GM.sf2" : chosen_; }
 
 private:
     const std::string chosen_ = std::getenv("MADO_SOUNDFONT") ? std::getenv("MADO_SOUNDFONT") : "";
@@ -66,13 +66,15 @@ TEST_P(SoundfontLayout, IsRefusedOrPlayed)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(, SoundfontLayout,
                          ::testing::Values(Laid{"LastPadByteMissing", "missing_pad_byte.sf2", 0},
                                            Laid{"TwentyFourBitSamplesSharingPoints", "shared_24_bit.sf2", 0},
                                            Laid{"HundredThousandPresets", "too_many_presets.sf2", invalidSoundfont},
                                            Laid{"SeventyThousandGenerators", "too_many_generators.sf2", invalidSoundfont},
                                            Laid{"GibibytePresetListInASparseFile", "huge_preset_list.sf2", invalidSoundfont}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
+// clang-format on
 
 struct Change {
     const char* name;
@@ -81,6 +83,7 @@ struct Change {
 
 void PrintTo(const Change& row, std::ostream* out) { *out << row.name; }
 
+// clang-format off
 const Change changes[] = {
     {"RenamedOver",
      [](const std::filesystem::path& soundfont) {
@@ -91,6 +94,7 @@ const Change changes[] = {
     {"TruncatedInPlace", [](const std::filesystem::path& soundfont) { std::filesystem::resize_file(soundfont, 1000); }},
     {"EmptiedInPlace", [](const std::filesystem::path& soundfont) { std::filesystem::resize_file(soundfont, 0); }},
 };
+// clang-format on
 
 class SoundfontChangedWhilePlaying : public SoundfontTest, public ::testing::WithParamInterface<Change> {};
 
@@ -114,6 +118,6 @@ TEST_P(SoundfontChangedWhilePlaying, PlaysOnToTheEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(, SoundfontChangedWhilePlaying, ::testing::ValuesIn(changes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

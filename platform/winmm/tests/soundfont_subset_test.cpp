@@ -5,8 +5,8 @@
 
 #include <fcntl.h>
 #include <fluidsynth.h>
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -65,11 +65,13 @@ TEST_P(SoundfontSubset, KeepsExactlyThePresetsOfItsChoicesAndProgramZero)
     EXPECT_EQ(presetsOf(served.name()), expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(, SoundfontSubset,
                          ::testing::Values(Cut{"NoProgramChange", {}}, Cut{"PianoAndBass", {{0, 33}}},
                                            Cut{"DrumKitsToo", {{25, 40, 48, 127}}},
                                            Cut{"NoDrumKits", {{0, 33}, false}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
+// clang-format on
 
 struct Part {
     const char* name;
@@ -143,6 +145,7 @@ TEST_P(SoundfontSubsetSound, IsTheWholeSoundfontsSound)
     EXPECT_TRUE(parted == whole.end()) << "from frame " << (parted - whole.begin()) / 2;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(, SoundfontSubsetSound,
                          ::testing::Values(Part{"Piano", 0, {0}, {36, 60, 84}, 500}, Part{"Bass", 0, {33}, {28, 40}, 500},
                                            Part{"Strings", 0, {48}, {55, 64, 72}, 500},
@@ -154,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(, SoundfontSubsetSound,
                                            Part{"EveryProgram", 0, range(0, 127), {21, 60, 108}, 200},
                                            // Loops gone round many times, at pitches far apart.
                                            Part{"HeldLoops", 0, {16, 19, 48, 52, 89}, {24, 48, 72, 96}, 3000}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
+// clang-format on
 
 // The cut keeps a small part of the sample data: a piano, a drum kit and
 // the instruments of the other programs 0 names in its banks.
@@ -180,7 +184,8 @@ TEST(SoundfontSubsetReading, GivesEachRunFromTheFileOrFromWhatTheCutWrites)
         if (run.written)
             std::copy_n(cut->written.begin() + static_cast<ptrdiff_t>(run.from), run.size, expected.begin());
         else
-            ASSERT_EQ(::pread(fd, expected.data(), run.size, static_cast<off_t>(run.from)), static_cast<ssize_t>(run.size));
+            ASSERT_EQ(::pread(fd, expected.data(), run.size, static_cast<off_t>(run.from)),
+                      static_cast<ssize_t>(run.size));
         std::vector<uint8_t> read(run.size);
         ASSERT_TRUE(winmm::readSubset(*cut, fd, run.at, read.data(), read.size()));
         EXPECT_EQ(read, expected) << run.at;
