@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "alias_folder.h"
+
 #include "owner_lock.h"
 #include "readable_path.h"
+
+#include "posix/descriptor.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -23,26 +26,7 @@ namespace {
 constexpr size_t kRoomForName = 40;
 constexpr size_t kLongestPath = 255;
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    Descriptor(Descriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-    Descriptor& operator=(Descriptor&& other) noexcept
-    {
-        std::swap(fd_, other.fd_);
-        return *this;
-    }
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int get() const { return fd_; }
-    explicit operator bool() const { return fd_ >= 0; }
-
-private:
-    int fd_;
-};
+using posix::Descriptor;
 
 // The user's own folder, entered by nobody else.
 bool privateFolder(int fd)

@@ -54,35 +54,19 @@ std::optional<OwnerLock> OwnerLock::claim(int folder)
     return std::nullopt;
 }
 
-OwnerLock::OwnerLock(OwnerLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)), token_(std::move(other.token_)) {}
-
-OwnerLock& OwnerLock::operator=(OwnerLock&& other) noexcept
-{
-    std::swap(fd_, other.fd_);
-    std::swap(token_, other.token_);
-    return *this;
-}
-
-OwnerLock::~OwnerLock()
-{
-    if (fd_ >= 0)
-        ::close(fd_);
-}
-
 void OwnerLock::release(int folder)
 {
-    if (fd_ < 0)
+    if (!fd_)
         return;
     ::unlinkat(folder, lockName(token_).c_str(), 0);
-    ::close(std::exchange(fd_, -1));
+    fd_.close();
 }
 
 void OwnerLock::abandon()
 {
     // Closing this process's copy of the descriptor leaves the lock with
     // the other copies; unlocking would take it from them too.
-    if (fd_ >= 0)
-        ::close(std::exchange(fd_, -1));
+    fd_.close();
 }
 
 Owner ownerOf(int folder, const std::string& token)

@@ -8,6 +8,8 @@
 // else names an owner that is gone. Unlike a process number, this holds
 // across PID namespaces and is never handed to another process.
 
+#include "posix/descriptor.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,10 +22,6 @@ public:
     // file can be made there (a full disk, no descriptor left).
     static std::optional<OwnerLock> claim(int folder);
 
-    OwnerLock(OwnerLock&& other) noexcept;
-    OwnerLock& operator=(OwnerLock&& other) noexcept;
-    ~OwnerLock();
-
     const std::string& token() const { return token_; }
     // Removes the lock file and lets the claim go.
     void release(int folder);
@@ -34,7 +32,7 @@ public:
 private:
     OwnerLock(int fd, std::string token) : fd_(fd), token_(std::move(token)) {}
 
-    int fd_ = -1;
+    posix::Descriptor fd_;
     std::string token_;
 };
 

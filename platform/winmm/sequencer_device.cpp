@@ -3,6 +3,8 @@
 
 #include "error_codes.h"
 
+#include "posix/descriptor.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,16 +15,6 @@
 namespace winmm {
 
 namespace {
-
-// Closes a file descriptor when it goes out of scope.
-struct OpenFile {
-    int fd;
-    ~OpenFile()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
 
 // The program numbers the tune's program changes name, on any channel, and
 // whether it can sound a drum kit: by a note on the tenth channel, or by a
@@ -49,9 +41,9 @@ Tune readTuneFile(const std::string& file)
 {
     // Not blocking: a FIFO or device under the name must not hold up the
     // caller; it is refused below as no ordinary file.
-    const OpenFile in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    const posix::Descriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat info = {};
-    if (in.fd < 0 || ::fstat(in.fd, &info) != 0 || !S_ISREG(info.st_mode))
+    if (!in || ::fstat(in.get(), &info) != 0 || !S_ISREG(info.st_mode))
         throw Failure{Error::fileNotFound};
     if (static_cast<uint64_t>(info.st_size) > maxMidiFileSize)
         throw Failure{Error::invalidMidiFile};
@@ -60,7 +52,7 @@ Tune readTuneFile(const std::string& file)
     std::vector<uint8_t> bytes(static_cast<size_t>(info.st_size) + 1);
     size_t size = 0;
     while (size < bytes.size()) {
-        const ssize_t got = ::read(in.fd, bytes.data() + size, bytes.size() - size);
+        const ssize_t got = ::read(in.get(), bytes.data() + size, bytes.size() - size);
         if (got < 0)
             throw Failure{Error::fileNotFound};
         if (got == 0)

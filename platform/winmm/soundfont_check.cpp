@@ -3,6 +3,8 @@
 
 #include "soundfont_layout.h"
 
+#include "posix/descriptor.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,26 +28,19 @@ struct ChunkHeader {
 class SoundfontFile {
 public:
     explicit SoundfontFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
-    SoundfontFile(const SoundfontFile&) = delete;
-    SoundfontFile& operator=(const SoundfontFile&) = delete;
-    ~SoundfontFile()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
 
     // The file's size, or -1 when it is no ordinary file that opened.
     int64_t size() const
     {
         struct stat info = {};
-        if (fd_ < 0 || ::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode))
+        if (!fd_ || ::fstat(fd_.get(), &info) != 0 || !S_ISREG(info.st_mode))
             return -1;
         return info.st_size;
     }
 
     bool read(uint64_t at, void* into, size_t count) const
     {
-        return ::pread(fd_, into, count, static_cast<off_t>(at)) == static_cast<ssize_t>(count);
+        return ::pread(fd_.get(), into, count, static_cast<off_t>(at)) == static_cast<ssize_t>(count);
     }
 
     bool readChunkHeader(uint64_t at, ChunkHeader& header) const
@@ -99,7 +94,7 @@ public:
     }
 
 private:
-    int fd_;
+    posix::Descriptor fd_;
 };
 
 }  // namespace

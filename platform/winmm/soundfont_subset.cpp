@@ -4,6 +4,8 @@
 #include "sample_data_cut.h"
 #include "soundfont_layout.h"
 
+#include "posix/descriptor.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -60,11 +62,10 @@ void put32(uint8_t* at, uint32_t value)
 }
 
 struct File {
-    int fd;
-    ~File() { ::close(fd); }
+    posix::Descriptor fd;
     bool read(uint64_t at, void* into, size_t count) const
     {
-        return ::pread(fd, into, count, static_cast<off_t>(at)) == static_cast<ssize_t>(count);
+        return ::pread(fd.get(), into, count, static_cast<off_t>(at)) == static_cast<ssize_t>(count);
     }
 };
 
@@ -393,9 +394,9 @@ std::optional<SoundfontSubset> cutOf(const std::string& path, const File& file, 
 
 std::optional<SoundfontSubset> subsetSoundfont(const std::string& path, const TuneChoices& choices)
 {
-    const File file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    const File file{posix::Descriptor(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))};
     std::array<uint8_t, 12> header{};
-    if (file.fd < 0 || !file.read(0, header.data(), header.size()))
+    if (!file.fd || !file.read(0, header.data(), header.size()))
         return std::nullopt;
     const uint64_t end = 8 + uint64_t{get32(&header[4])};
     std::optional<std::pair<uint64_t, uint64_t>> sampleList;  // where it begins, its body's size
