@@ -261,47 +261,4 @@ MidiReading readMidiFile(std::span<const uint8_t> file)
     return {std::move(tune), MidiFault::none};
 }
 
-const char* midiFaultText(MidiFault fault)
-{
-    switch (fault) {
-    case MidiFault::none:
-        return "no fault";
-    case MidiFault::tooLarge:
-        return "the file is larger than the reader takes";
-    case MidiFault::notAMidiFile:
-        return "the file does not begin with a MIDI header";
-    case MidiFault::chunkBeyondFile:
-        return "a chunk runs past the end of the file";
-    case MidiFault::shortHeader:
-        return "the header chunk is shorter than six bytes";
-    case MidiFault::unsupportedFormat:
-        return "the format is neither 0 nor 1";
-    case MidiFault::badTrackCount:
-        return "no tracks, or more than one track in format 0";
-    case MidiFault::zeroDivision:
-        return "the division is 0 ticks per quarter note";
-    case MidiFault::smpteDivision:
-        return "the division is in frames per second";
-    case MidiFault::trackCountMismatch:
-        return "the file ends before its declared number of tracks";
-    case MidiFault::noEndOfTrack:
-        return "a track has no end-of-track event";
-    case MidiFault::quantityTooLong:
-        return "a delta time or length is longer than four bytes";
-    case MidiFault::runningStatusWithoutStatus:
-        return "a data byte stands where a status belongs, with no status before it";
-    case MidiFault::statusInsideMessage:
-        return "a status byte stands where a data byte belongs";
-    case MidiFault::statusNotInFile:
-        return "a status that has no place in a file";
-    case MidiFault::eventBeyondTrack:
-        return "an event runs past the end of its track";
-    case MidiFault::wrongMetaLength:
-        return "an end-of-track or tempo event has the wrong length";
-    case MidiFault::longerThanADay:
-        return "the tune lasts more than a day";
-    }
-    return "an unknown fault";
-}
-
 }  // namespace winmm

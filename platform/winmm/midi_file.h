@@ -41,9 +41,6 @@ enum class MidiFault : uint8_t {
     longerThanADay,              // a tune that lasts more than 24 hours
 };
 
-// A short English text of `fault`, for logs and test messages.
-const char* midiFaultText(MidiFault fault);
-
 struct MidiEvent {
     uint64_t micros = 0;  // time from the start of the tune
     uint8_t status = 0;   // a channel message 0x80..0xEF, or 0xF0 for system exclusive

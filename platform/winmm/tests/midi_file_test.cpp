@@ -2,6 +2,8 @@
 // What the reader makes of good files (times through the tempo map, events
 // of several tracks in one order, running status, system exclusive) and the
 // fault it names for each broken one.
+#include "midi_fault_text.h"
+
 #include "platform/winmm/midi_file.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +28,7 @@ std::vector<uint8_t> bytesOf(const std::filesystem::path& file)
 std::optional<winmm::Tune> goodTune(const char* name)
 {
     const winmm::MidiReading reading = winmm::readMidiFile(bytesOf(midiFolder / "good" / name));
-    EXPECT_EQ(reading.fault, MidiFault::none) << winmm::midiFaultText(reading.fault);
+    EXPECT_EQ(reading.fault, MidiFault::none) << winmm_test::midiFaultText(reading.fault);
     return reading.tune;
 }
 
@@ -158,8 +160,8 @@ TEST_P(BadMidiFile, IsRefusedForItsFault)
 {
     const winmm::MidiReading reading = winmm::readMidiFile(bytesOf(midiFolder / "bad" / GetParam().name));
     EXPECT_FALSE(reading.tune);
-    EXPECT_EQ(reading.fault, GetParam().fault)
-        << "named: " << winmm::midiFaultText(reading.fault) << "; expected: " << winmm::midiFaultText(GetParam().fault);
+    EXPECT_EQ(reading.fault, GetParam().fault) << "named: " << winmm_test::midiFaultText(reading.fault)
+                                               << "; expected: " << winmm_test::midiFaultText(GetParam().fault);
 }
 
 // clang-format off
