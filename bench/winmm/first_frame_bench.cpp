@@ -3,6 +3,7 @@
 // with the default soundfont, through the file output (the WAV header's
 // data size shows the first block the moment it is written).
 #include "service_interfaces/media_control.h"
+#include "tests/support/private_folder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,8 +37,8 @@ int32_t send(const std::string& command)
 
 void OpenAndPlayToFirstFrame(benchmark::State& state)
 {
-    const std::filesystem::path wav =
-        std::filesystem::temp_directory_path() / ("mado-bench-" + std::to_string(::getpid()) + ".wav");
+    const test_support::PrivateFolder folder;
+    const std::filesystem::path wav = folder / "out.wav";
     ::setenv("MADO_AUDIO_DRIVER", "file", 1);
     ::setenv("MADO_AUDIO_FILE", wav.c_str(), 1);
     ::unsetenv("MADO_SOUNDFONT");

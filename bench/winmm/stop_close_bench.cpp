@@ -7,6 +7,7 @@
 //
 //     bench/winmm/with_sound_server BUILD/bin/bench_winmm_stop_close [ROUNDS]
 #include "service_interfaces/media_control.h"
+#include "tests/support/private_folder.h"
 
 #include <unistd.h>
 
@@ -58,8 +59,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: bench/winmm/with_sound_server %s [ROUNDS]\n", argv[0]);
         return 2;
     }
-    const std::filesystem::path wav =
-        std::filesystem::temp_directory_path() / ("mado-bench-stop-close-" + std::to_string(::getpid()) + ".wav");
+    const test_support::PrivateFolder folder;
+    const std::filesystem::path wav = folder / "out.wav";
     ::setenv("MADO_AUDIO_FILE", wav.c_str(), 1);
     ::unsetenv("MADO_SOUNDFONT");
     const std::string open = std::string("open \"") + MADO_BENCH_TUNE + "\" alias tune";

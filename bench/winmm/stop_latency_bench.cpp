@@ -6,6 +6,7 @@
 // moment after "play" and each output, min, median and max over the
 // repetitions.
 #include "service_interfaces/media_control.h"
+#include "tests/support/private_folder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,8 +50,8 @@ void StopWhilePlaying(benchmark::State& state)
         state.SkipWithError("no sound server: run under bench/winmm/with_sound_server");
         return;
     }
-    const std::filesystem::path wav =
-        std::filesystem::temp_directory_path() / ("mado-bench-stop-" + std::to_string(::getpid()) + ".wav");
+    const test_support::PrivateFolder folder;
+    const std::filesystem::path wav = folder / "out.wav";
     ::setenv("MADO_AUDIO_DRIVER", output.c_str(), 1);
     ::setenv("MADO_AUDIO_FILE", wav.c_str(), 1);
     ::unsetenv("MADO_SOUNDFONT");

@@ -2,10 +2,8 @@
 #include "fuzz_environment.h"
 
 #include "service_interfaces/media_control.h"
+#include "tests/support/private_folder.h"
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,25 +25,18 @@ const unsigned char shortTune[] = {
 
 const std::string& environment()
 {
-    static const std::string folder = [] {
-        const std::filesystem::path path =
-            std::filesystem::temp_directory_path() / ("mado-fuzz-winmm-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        std::ofstream(path / "tune.mid", std::ios::binary)
+    static const test_support::PrivateFolder folder;
+    static const bool prepared = [] {
+        std::ofstream(folder / "tune.mid", std::ios::binary)
             .write(reinterpret_cast<const char*>(shortTune), sizeof shortTune);
         ::setenv("MADO_AUDIO_DRIVER", "file", 1);
-        ::setenv("MADO_AUDIO_FILE", (path / "out.wav").c_str(), 1);
+        ::setenv("MADO_AUDIO_FILE", (folder / "out.wav").c_str(), 1);
         ::setenv("MADO_SOUNDFONT", MADO_FUZZ_SOUNDFONT, 1);
-        // Kept apart from the string, which may be gone when exit handlers run.
-        static char created[4096];
-        std::snprintf(created, sizeof created, "%s", path.c_str());
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(created, ignored);
-        });
-        return path.string();
+        return true;
     }();
-    return folder;
+    (void)prepared;
+    static const std::string path = folder.path().string();
+    return path;
 }
 
 int sendCommand(const std::string& command)
