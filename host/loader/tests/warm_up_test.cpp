@@ -2,6 +2,8 @@
 // The warm-up after the first paint: it loads a declared library before its
 // first call, and a missing library or function is still told only by that
 // call.
+#include "plain_form.h"
+
 #include "host/application.h"
 #include "host/loader/function.h"
 #include "host/runtime_error.h"
@@ -30,14 +32,7 @@ bool mapped(const std::string& fileName)
     return false;
 }
 
-class PlainForm : public host::Form {
-public:
-    static inline const host::Layout layout = {
-        {.kind = host::ControlClass::Form, .name = "Form1", .width = 3000, .height = 2000, .caption = u"Form1"},
-    };
-    static inline const host::Handlers<PlainForm> handlers = {};
-    PlainForm() : host::Form(layout) {}
-};
+using loader_test::PlainForm;
 
 int errorNumberOf(const std::function<void()>& call)
 {

@@ -2,6 +2,8 @@
 // The warm-up when the system lets no thread start (a process or memory
 // limit): the warm-up is skipped, and the first call loads its library
 // and reports a missing one as it would have anyway.
+#include "plain_form.h"
+
 #include "host/application.h"
 #include "host/loader/function.h"
 #include "host/runtime_error.h"
@@ -18,14 +20,7 @@ namespace {
 loader::Function<int(int)> answer{"loader_warm_probe.dll", "probe_answer"};
 loader::Function<int(int)> absent{"no_such_warm_library.dll", "probe_answer"};
 
-class PlainForm : public host::Form {
-public:
-    static inline const host::Layout layout = {
-        {.kind = host::ControlClass::Form, .name = "Form1", .width = 3000, .height = 2000, .caption = u"Form1"},
-    };
-    static inline const host::Handlers<PlainForm> handlers = {};
-    PlainForm() : host::Form(layout) {}
-};
+using loader_test::PlainForm;
 
 TEST(WarmUpWithoutThreads, IsSkippedAndTheCallStillLoadsAndReports)
 {
