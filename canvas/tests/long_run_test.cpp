@@ -40,7 +40,7 @@ TEST(ScrollpaneLongRun, HundredThousandDragMovesAndResizesKeepMemoryFlat)
     startTheToolkitsFillThreads();
     ScrollpaneFixture pane;
     const float sizes[][2] = {{4500, 3000}, {15, 15}, {12000, 9000}, {8985, 7560}};
-    test_support::runLong(100000, [&](int i) {
+    const auto step = [&](int i) {
         if (i % 100 == 0) {
             const auto& size = sizes[(i / 100) % 4];
             pane.resizeClient(size[0], size[1]);
@@ -52,5 +52,12 @@ TEST(ScrollpaneLongRun, HundredThousandDragMovesAndResizesKeepMemoryFlat)
         pane.form.Picture1_MouseMove(1, 0, 3000 + swing, 3000 - swing);
         if (i % 100 == 99)
             pane.form.Picture1_MouseUp(1, 0, 3000, 3000);
-    });
+    };
+    // Newer toolkits draw through a thread pool of their own besides the
+    // global one, which grows as the drawing needs it: a round of each
+    // window size first lets it reach its working size before the run
+    // counts.
+    for (int i = 0; i < 400; ++i)
+        step(i);
+    test_support::runLong(100000, step);
 }
