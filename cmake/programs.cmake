@@ -139,9 +139,13 @@ function(mado_add_program target form)
     COMMAND "${CMAKE_COMMAND}" -E make_directory "${CMAKE_CURRENT_BINARY_DIR}/icon"
     COMMAND "${RSVG_CONVERT}" -w 128 -h 128 -o "${png}" "${svg}"
     DEPENDS "${svg}" VERBATIM)
-  qt_add_resources(${target} program_icon PREFIX /icons BASE "${CMAKE_CURRENT_BINARY_DIR}/icon" FILES "${png}")
-  # The built-in resource registers itself with Qt's core library.
-  target_link_libraries(${target} PRIVATE Qt6::Core)
+  # The built-in resource registers itself with Qt's core library, which
+  # the program's own code never names: it stands apart, in a library of
+  # its own.
+  add_library(${target}_icon OBJECT)
+  qt_add_resources(${target}_icon program_icon PREFIX /icons BASE "${CMAKE_CURRENT_BINARY_DIR}/icon" FILES "${png}")
+  target_link_libraries(${target}_icon PRIVATE Qt6::Core)
+  target_link_libraries(${target} PRIVATE ${target}_icon)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME "${EXECUTABLE}")
   install(TARGETS ${target} RUNTIME DESTINATION "${MADO_PROGRAMDIR}")
   file(RELATIVE_PATH bin_to_program "/prefix/${CMAKE_INSTALL_BINDIR}" "/prefix/${MADO_PROGRAMDIR}/${EXECUTABLE}")

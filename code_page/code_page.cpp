@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "code_page.h"
+#include "code_page/code_page.h"
 
 #include <iconv.h>
 #include <langinfo.h>

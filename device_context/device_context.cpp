@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "device_context.h"
+#include "device_context/device_context.h"
 
 #include <mutex>
 #include <unordered_map>

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "application.h"
+#include "host/application.h"
 
+#include "accessibility.h"
 #include "command_line.h"
 #include "default_font.h"
 #include "program_title.h"
-#include "widgets/accessibility.h"
+#include "run_handler.h"
 #include "widgets/window_identity.h"
 
 #include <QApplication>
@@ -44,6 +45,8 @@ Application::Application(int& argc, char** argv, std::u16string title, std::stri
 }
 
 Application::~Application() = default;
+
+void Application::open(const std::function<void()>& opening) { runHandler(opening); }
 
 int Application::exec() { return impl_->app.exec(); }
 

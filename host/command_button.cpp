@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "command_button.h"
+#include "host/command_button.h"
 
 #include "internal/access.h"
 #include "run_handler.h"
@@ -7,25 +7,34 @@
 
 namespace host {
 
+namespace {
+
+QPushButton* buttonOf(const CommandButton& button)
+{
+    return static_cast<QPushButton*>(internal::Access::widget(button));
+}
+
+}  // namespace
+
 CommandButton::CommandButton(const ControlRow& row, const Container& container)
-    : Control(std::string(row.name), new PushButton(internal::Access::innerWidget(container)), &container, row.left,
-              row.top, row.width, row.height),
-      button_(static_cast<QPushButton*>(widget()))
+    : Control(row, {new PushButton(internal::Access::innerWidget(container))}, container)
 {
     setCaption(Text(row.caption));
-    QObject::connect(button_, &QPushButton::clicked, button_, [this] {
+    QPushButton* button = buttonOf(*this);
+    QObject::connect(button, &QPushButton::clicked, button, [this] {
         if (click_)
             runHandler(click_);
     });
     place();
 }
 
-Text CommandButton::Caption() const { return button_->text().toStdU16String(); }
+Text CommandButton::Caption() const { return buttonOf(*this)->text().toStdU16String(); }
 
 void CommandButton::setCaption(const Text& caption)
 {
-    button_->setText(QString::fromStdU16String(caption));
-    button_->setAccessibleName(button_->text());
+    QPushButton* button = buttonOf(*this);
+    button->setText(QString::fromStdU16String(caption));
+    button->setAccessibleName(button->text());
 }
 
 bool CommandButton::bindEvent(std::string_view event, const Handler& handler)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "control.h"
+#include "host/control.h"
 
+#include "host/runtime_error.h"
 #include "internal/access.h"
-#include "runtime_error.h"
 
 #include <QString>
 #include <QWidget>
@@ -11,17 +11,16 @@
 
 namespace host {
 
-Control::Control(std::string name, QWidget* widget, const Container* container, float left, float top, float width,
-                 float height)
-    : name_(std::move(name)),
-      widget_(widget),
-      container_(container),
-      left_(left),
-      top_(top),
-      width_(width),
-      height_(height)
+Control::Control(const ControlRow& row, const internal::ControlWidget& widget, const Container& container)
+    : name_(std::string(row.name)),
+      widget_(std::make_unique<internal::ControlWidget>(widget)),
+      container_(&container),
+      left_(row.left),
+      top_(row.top),
+      width_(row.width),
+      height_(row.height)
 {
-    widget_->setObjectName(QString::fromStdString(name_));
+    widget_->widget->setObjectName(QString::fromStdString(name_));
 }
 
 Control::~Control() = default;
@@ -42,28 +41,28 @@ void Control::Move(float left, float top, float width, float height)
     place();
 }
 
-QRect Control::placedRect() const
+QRect internal::Access::placedRect(const Control& control)
 {
     // Both edges are rounded, so neighbouring controls that share an edge in
     // units share it in pixels too.
-    const double unit = container_->unitsPerPixel();
+    const double unit = control.container_->unitsPerPixel();
     auto pixel = [unit](double v) { return int(std::lround(v / unit)); };
-    const int x0 = pixel(left_), y0 = pixel(top_);
-    const int x1 = pixel(double(left_) + width_), y1 = pixel(double(top_) + height_);
-    return QRect(x0, y0, x1 - x0, y1 - y0).translated(internal::Access::innerOrigin(*container_));
+    const int x0 = pixel(control.left_), y0 = pixel(control.top_);
+    const int x1 = pixel(double(control.left_) + control.width_), y1 = pixel(double(control.top_) + control.height_);
+    return QRect(x0, y0, x1 - x0, y1 - y0).translated(control.container_->inside().origin);
 }
 
-void Control::place() { widget_->setGeometry(placedRect()); }
+void Control::place() { widget_->widget->setGeometry(internal::Access::placedRect(*this)); }
 
-bool Control::Visible() const { return !widget_->isHidden(); }
-void Control::setVisible(bool visible) { widget_->setVisible(visible); }
+bool Control::Visible() const { return !widget_->widget->isHidden(); }
+void Control::setVisible(bool visible) { widget_->widget->setVisible(visible); }
 
 void Control::ZOrder(Int16 position)
 {
     if (position == 0)
-        widget_->raise();
+        widget_->widget->raise();
     else
-        widget_->lower();
+        widget_->widget->lower();
 }
 
 double Control::property(std::string_view name) const

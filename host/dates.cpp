@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "dates.h"
+#include "host/dates.h"
 
-#include "runtime_error.h"
+#include "host/runtime_error.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "form.h"
+#include "host/form.h"
 
-#include "command_button.h"
 #include "default_font.h"
 #include "first_paint.h"
+#include "host/command_button.h"
+#include "host/label.h"
+#include "host/picture_box.h"
+#include "host/scroll_bar.h"
+#include "host/shape.h"
 #include "internal/access.h"
-#include "label.h"
-#include "picture_box.h"
 #include "run_handler.h"
-#include "scroll_bar.h"
-#include "shape.h"
 #include "units.h"
 #include "widgets/close_keys.h"
 #include "widgets/form_window.h"
@@ -60,48 +60,43 @@ std::unique_ptr<Control> makeControl(const ControlRow& row, const Container& con
 
 }  // namespace
 
-Form::Form(const Layout& layout) : layout_(layout)
+// The form's window is the runtime's window of a form, under a name of the
+// form's own.
+class Form::Window : public FormWindow {
+public:
+    using FormWindow::FormWindow;
+};
+
+namespace {
+
+// The first row, which describes the form itself.
+const ControlRow& formRow(const Layout& layout)
 {
     if (layout.empty() || layout.front().kind != ControlClass::Form)
         throw errors::invalidLayout(u"先頭の行はフォームです");
     const ControlRow& self = layout.front();
     if (!placeable(self))
         throw errors::invalidLayout(u"フォームの大きさ");
-    window_ = std::make_unique<FormWindow>(FormWindow::Listener{
-        .resized = [this] { raiseResize(); },
-        .needsPaint = [this] { raisePaint(); },
-        .closing = [this](bool& accept) { close(accept); },
-    });
-    window_->setObjectName(QString::fromUtf8(self.name.data(), qsizetype(self.name.size())));
-    nameWindowClass(window_.get());
-    window_->setFont(defaultFont());
-    window_->setWindowTitle(QString::fromStdU16String(Text(self.caption)));
-    window_->resize(pixels(self.width), pixels(self.height));
+    return self;
+}
 
-    for (size_t i = 1; i < layout.size(); ++i) {
-        const ControlRow& row = layout[i];
-        if (row.name.empty() || row.name == self.name || find(row.name))
-            throw errors::invalidLayout(u"名前が重複しているか空です: " + textOf(row.name));
-        if (!placeable(row))
-            throw errors::invalidLayout(u"位置か大きさが不正です: " + textOf(row.name));
-        const Container* container = this;
-        if (!row.container.empty() && row.container != self.name) {
-            container = dynamic_cast<PictureBox*>(find(row.container));
-            if (!container)
-                throw errors::invalidLayout(u"コンテナがありません: " + textOf(row.container));
-        }
-        controls_.push_back(makeControl(row, *container));
-        QWidget* widget = internal::Access::widget(*controls_.back());
-        widget->setAccessibleDescription(QString::fromStdU16String(Text(row.description)));
-        if (!row.accessibleName.empty())
-            widget->setAccessibleName(QString::fromStdU16String(Text(row.accessibleName)));
-    }
+// Names, titles and sizes the window as the form's row says.
+void present(FormWindow& window, const ControlRow& self)
+{
+    window.setObjectName(QString::fromUtf8(self.name.data(), qsizetype(self.name.size())));
+    nameWindowClass(&window);
+    window.setFont(defaultFont());
+    window.setWindowTitle(QString::fromStdU16String(Text(self.caption)));
+    window.resize(pixels(self.width), pixels(self.height));
+}
 
-    // The tab order follows the tab indexes of the table; Tab passes over a
-    // control without one.
+// The tab order follows the tab indexes of the table; Tab passes over a
+// control without one. The first in the order takes the focus.
+void orderTabs(const Layout& layout, const std::vector<std::unique_ptr<Control>>& controls)
+{
     std::vector<std::pair<int, QWidget*>> order;
     for (size_t i = 1; i < layout.size(); ++i) {
-        QWidget* widget = internal::Access::widget(*controls_[i - 1]);
+        QWidget* widget = internal::Access::widget(*controls[i - 1]);
         // A picture takes the focus only as a place in the tab order.
         if (layout[i].kind == ControlClass::PictureBox && layout[i].tabIndex >= 0)
             widget->setFocusPolicy(Qt::StrongFocus);
@@ -117,17 +112,57 @@ Form::Form(const Layout& layout) : layout_(layout)
         QWidget::setTabOrder(order[i - 1].second, order[i].second);
     if (!order.empty())
         order.front().second->setFocus();
+}
 
+// The first scroll bar of `kind` placed on the form itself, which a wheel
+// turned over the form moves.
+ScrollBar* firstBar(const Layout& layout, const std::vector<std::unique_ptr<Control>>& controls, ControlClass kind)
+{
+    const std::string_view self = layout.front().name;
+    for (size_t i = 1; i < layout.size(); ++i)
+        if (layout[i].kind == kind && (layout[i].container.empty() || layout[i].container == self))
+            return static_cast<ScrollBar*>(controls[i - 1].get());
+    return nullptr;
+}
+
+}  // namespace
+
+Form::Form(const Layout& layout) : layout_(layout)
+{
+    const ControlRow& self = formRow(layout);
+    window_ = std::make_unique<Window>(FormWindow::Listener{
+        .resized = [this] { raiseResize(); },
+        .needsPaint = [this] { raisePaint(); },
+        .closing = [this](bool& accept) { close(accept); },
+    });
+    present(*window_, self);
+    for (size_t i = 1; i < layout.size(); ++i)
+        addControl(layout[i]);
+    orderTabs(layout, controls_);
     addCloseKeys(window_.get());
-    auto firstBar = [&](ControlClass kind) -> ScrollBar* {
-        for (size_t i = 1; i < layout.size(); ++i)
-            if (layout[i].kind == kind && (layout[i].container.empty() || layout[i].container == self.name))
-                return static_cast<ScrollBar*>(controls_[i - 1].get());
-        return nullptr;
-    };
-    wheelVertical_ = firstBar(ControlClass::VScrollBar);
-    wheelHorizontal_ = firstBar(ControlClass::HScrollBar);
+    wheelVertical_ = firstBar(layout, controls_, ControlClass::VScrollBar);
+    wheelHorizontal_ = firstBar(layout, controls_, ControlClass::HScrollBar);
     listenToWheel(window_.get(), [this](int up, int left) { turnWheel(up, left); });
+}
+
+void Form::addControl(const ControlRow& row)
+{
+    const std::string_view self = layout_.front().name;
+    if (row.name.empty() || row.name == self || find(row.name))
+        throw errors::invalidLayout(u"名前が重複しているか空です: " + textOf(row.name));
+    if (!placeable(row))
+        throw errors::invalidLayout(u"位置か大きさが不正です: " + textOf(row.name));
+    const Container* container = this;
+    if (!row.container.empty() && row.container != self) {
+        container = dynamic_cast<PictureBox*>(find(row.container));
+        if (!container)
+            throw errors::invalidLayout(u"コンテナがありません: " + textOf(row.container));
+    }
+    controls_.push_back(makeControl(row, *container));
+    QWidget* widget = internal::Access::widget(*controls_.back());
+    widget->setAccessibleDescription(QString::fromStdU16String(Text(row.description)));
+    if (!row.accessibleName.empty())
+        widget->setAccessibleName(QString::fromStdU16String(Text(row.accessibleName)));
 }
 
 Form::~Form() = default;
@@ -250,7 +285,6 @@ float Form::TextHeight(const Text& text) const
 }
 
 double Form::unitsPerPixel() const { return units::twipsPerPixel; }
-QWidget* Form::innerWidget() const { return window_.get(); }
-QWidget* Form::window() const { return window_.get(); }
+internal::Inside Form::inside() const { return {window_.get(), QPoint()}; }
 
 }  // namespace host

@@ -1,28 +1,33 @@
 // SPDX-License-Identifier: MIT
-#include "label.h"
+#include "host/label.h"
 
+#include "host/runtime_error.h"
 #include "internal/access.h"
-#include "runtime_error.h"
 #include "widgets/caption_label.h"
 
 namespace host {
 
+namespace {
+
+CaptionLabel* labelOf(const Label& label) { return static_cast<CaptionLabel*>(internal::Access::widget(label)); }
+
+}  // namespace
+
 Label::Label(const ControlRow& row, const Container& container)
-    : Control(std::string(row.name), new CaptionLabel(internal::Access::innerWidget(container)), &container, row.left,
-              row.top, row.width, row.height),
-      label_(static_cast<CaptionLabel*>(widget()))
+    : Control(row, {new CaptionLabel(internal::Access::innerWidget(container))}, container)
 {
     setCaption(Text(row.caption));
     setAlignment(0);
     place();
 }
 
-Text Label::Caption() const { return label_->caption().toStdU16String(); }
+Text Label::Caption() const { return labelOf(*this)->caption().toStdU16String(); }
 
 void Label::setCaption(const Text& caption)
 {
-    label_->setCaption(QString::fromStdU16String(caption));
-    label_->setAccessibleName(label_->caption());
+    CaptionLabel* label = labelOf(*this);
+    label->setCaption(QString::fromStdU16String(caption));
+    label->setAccessibleName(label->caption());
 }
 
 void Label::setAlignment(Int16 alignment)
@@ -31,7 +36,7 @@ void Label::setAlignment(Int16 alignment)
     if (alignment < 0 || alignment > 2)
         throw errors::invalidCall();
     alignment_ = alignment;
-    label_->setCaptionAlignment(horizontal[alignment.value()]);
+    labelOf(*this)->setCaptionAlignment(horizontal[alignment.value()]);
 }
 
 }  // namespace host

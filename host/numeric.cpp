@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "numeric.h"
+#include "host/numeric.h"
 
-#include "runtime_error.h"
+#include "host/runtime_error.h"
 
 #include <QLocale>
 #include <QRegularExpression>

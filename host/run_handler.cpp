@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "run_handler.h"
 
+#include "host/runtime_error.h"
+#include "host/services.h"
 #include "internal/hooks.h"
-#include "runtime_error.h"
-#include "services.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "scroll_bar.h"
+#include "host/scroll_bar.h"
 
+#include "host/runtime_error.h"
 #include "internal/access.h"
 #include "run_handler.h"
-#include "runtime_error.h"
 #include "widgets/bar_keys.h"
 #include "widgets/styled_scroll_bar.h"
 #include "widgets/wheel.h"
@@ -17,48 +17,76 @@
 
 namespace host {
 
-static Qt::Orientation orientationOf(const ControlRow& row)
+namespace {
+
+Qt::Orientation orientationOf(const ControlRow& row)
 {
     return row.kind == ControlClass::VScrollBar ? Qt::Vertical : Qt::Horizontal;
 }
 
+QScrollBar* barOf(const ScrollBar& bar) { return static_cast<QScrollBar*>(internal::Access::widget(bar)); }
+
+// How far `key` moves a bar, toward the Max end; negative back toward 0.
+int distanceOf(BarKey key, const ScrollBar& bar)
+{
+    const int small = bar.SmallChange().value(), large = bar.LargeChange().value();
+    const int span = std::abs(int(bar.Max().value()));
+    switch (key) {
+    case BarKey::StepBack:
+        return -small;
+    case BarKey::StepOn:
+        return small;
+    case BarKey::PageBack:
+        return -large;
+    case BarKey::PageOn:
+        return large;
+    case BarKey::Start:
+        return -span;
+    case BarKey::End:
+        return span;
+    }
+    return 0;
+}
+
+}  // namespace
+
 ScrollBar::ScrollBar(const ControlRow& row, const Container& container)
-    : Control(std::string(row.name), new StyledScrollBar(orientationOf(row), internal::Access::innerWidget(container)),
-              &container, row.left, row.top, row.width, row.height),
-      bar_(static_cast<QScrollBar*>(widget()))
+    : Control(row, {new StyledScrollBar(orientationOf(row), internal::Access::innerWidget(container))}, container)
 {
     showRange();
-    QObject::connect(bar_, &QScrollBar::valueChanged, bar_, [this](int value) { userMoved(value); });
-    bar_->setFocusPolicy(Qt::StrongFocus);
+    QScrollBar* bar = barOf(*this);
+    QObject::connect(bar, &QScrollBar::valueChanged, bar, [this](int value) { userMoved(value); });
+    bar->setFocusPolicy(Qt::StrongFocus);
     const bool vertical = orientationOf(row) == Qt::Vertical;
     // Screen readers tell the role and the value; the name gives the direction.
-    bar_->setAccessibleName(vertical ? QStringLiteral("縦") : QStringLiteral("横"));
-    listenToWheel(bar_, [this, vertical](int up, int left) {
+    bar->setAccessibleName(vertical ? QStringLiteral("縦") : QStringLiteral("横"));
+    listenToWheel(bar, [this, vertical](int up, int left) {
         // A vertical wheel also moves a horizontal bar, as over its track.
         const int delta = vertical ? up : (left != 0 ? left : up);
         runHandler([&] { turnWheel(delta); });
     });
-    listenToBarKeys(bar_, [this](BarKey key) { runHandler([&] { pressKey(key); }); });
+    listenToBarKeys(bar, [this](BarKey key) { runHandler([&] { moveToward(distanceOf(key, *this)); }); });
     place();
 }
 
 void ScrollBar::showRange()
 {
-    const QSignalBlocker quiet(bar_);
+    QScrollBar* bar = barOf(*this);
+    const QSignalBlocker quiet(bar);
     const int low = std::min(0, int(max_.value()));
     const int high = std::max(0, int(max_.value()));
     // With a negative Max the value 0 still sits at the left or top end.
     // Qt repaints the whole bar on every call of setInvertedAppearance, so
     // it is called only when the direction turns.
     const bool inverted = max_ < 0;
-    if (bar_->invertedAppearance() != inverted) {
-        bar_->setInvertedAppearance(inverted);
-        bar_->setInvertedControls(inverted);
+    if (bar->invertedAppearance() != inverted) {
+        bar->setInvertedAppearance(inverted);
+        bar->setInvertedControls(inverted);
     }
-    bar_->setRange(low, high);
-    bar_->setValue(value_.value());
-    bar_->setSingleStep(smallChange_.value());
-    bar_->setPageStep(largeChange_.value());
+    bar->setRange(low, high);
+    bar->setValue(value_.value());
+    bar->setSingleStep(smallChange_.value());
+    bar->setPageStep(largeChange_.value());
 }
 
 void ScrollBar::setValue(Int16 value)
@@ -113,26 +141,6 @@ void ScrollBar::turnWheel(int delta)
         return;
     const int large = largeChange_ > 0 ? largeChange_.value() : smallChange_.value();
     moveToward(-notches * std::min(stepsPerNotch * int(smallChange_.value()), large));
-}
-
-void ScrollBar::pressKey(BarKey key)
-{
-    const int small = smallChange_.value(), large = largeChange_.value();
-    const int span = std::abs(int(max_.value()));
-    switch (key) {
-    case BarKey::StepBack:
-        return moveToward(-small);
-    case BarKey::StepOn:
-        return moveToward(small);
-    case BarKey::PageBack:
-        return moveToward(-large);
-    case BarKey::PageOn:
-        return moveToward(large);
-    case BarKey::Start:
-        return moveToward(-span);
-    case BarKey::End:
-        return moveToward(span);
-    }
 }
 
 void ScrollBar::moveToward(int distance)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "services.h"
+#include "host/services.h"
 
 #include "internal/hooks.h"
 #include "program_title.h"

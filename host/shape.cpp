@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "shape.h"
+#include "host/shape.h"
 
 #include "internal/access.h"
 #include "widgets/shape_widget.h"
@@ -7,8 +7,7 @@
 namespace host {
 
 Shape::Shape(const ControlRow& row, const Container& container)
-    : Control(std::string(row.name), new ShapeWidget(internal::Access::innerWidget(container)), &container, row.left,
-              row.top, row.width, row.height)
+    : Control(row, {new ShapeWidget(internal::Access::innerWidget(container))}, container)
 {
     place();
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "text.h"
+#include "host/text.h"
 
-#include "numeric.h"
+#include "host/numeric.h"
 
 #include <algorithm>
 

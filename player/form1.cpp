@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "form1.h"
 
-#include "player/mci_channel.h"
+#include "mci_channel.h"
 
 #include "host/services.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "declared_libraries.h"
+#include "host/loader/function.h"
 
 #include "host/first_paint.h"
 #include "resolve.h"

@@ -2,7 +2,7 @@
 // The straight copy of a picture's rows into a paint: exactly the image's
 // pixels inside the region and nothing outside it, and no copy at all where
 // the painter's target or mapping is one it cannot write row by row.
-#include "host/internal/image_rows.h"
+#include "host/picture/image_rows.h"
 
 #include <QImage>
 #include <QPainter>

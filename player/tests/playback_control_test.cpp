@@ -5,7 +5,7 @@
 #include "player/form1.h"
 
 #include "host/application.h"
-#include "host/loader/resolve.h"
+#include "host/loader/function.h"
 #include "host/services.h"
 #include "host/testing/widgets.h"
 #include "tests/support/shown_recorder.h"

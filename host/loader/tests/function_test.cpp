@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "host/loader/function.h"
 
+#include "host/loader/resolve.h"
 #include "host/runtime_error.h"
 
 #include <gtest/gtest.h>

@@ -8,8 +8,6 @@
 
 namespace host {
 
-class CaptionLabel;
-
 class Label : public Control {
 public:
     Label(const ControlRow& row, const Container& container);
@@ -22,7 +20,6 @@ public:
     void setAlignment(Int16 alignment);
 
 private:
-    CaptionLabel* label_;
     Int16 alignment_ = 0;
 };
 

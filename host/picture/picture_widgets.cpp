@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "picture_widgets.h"
 
-#include "host/internal/image_rows.h"
-#include "host/picture_box.h"
+#include "image_rows.h"
 #include "picture_accessibility.h"
 
 #include <QMouseEvent>
@@ -46,14 +45,15 @@ void PictureFrame::paintEvent(QPaintEvent*)
     painter.fillRect(w - 2, 1, 1, h - 2, p.color(QPalette::Midlight));
 }
 
-PictureCanvas::PictureCanvas(QWidget* parent, PictureBox& owner) : QWidget(parent), owner_(owner)
+PictureCanvas::PictureCanvas(QWidget* parent, Listener listener) : QWidget(parent), listener_(std::move(listener))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
 }
 
-void PictureCanvas::setView(const QRect& geometry, QPoint origin)
+void PictureCanvas::setView(const QRect& geometry, QPoint origin, QSize whole)
 {
+    whole_ = whole;
     const QPoint moved = origin - origin_;
     const bool still = geometry == this->geometry();
     if (!moved.isNull()) {
@@ -73,7 +73,7 @@ void PictureCanvas::setView(const QRect& geometry, QPoint origin)
 
 void PictureCanvas::drew(const QRect& area)
 {
-    const QRect where = area.isNull() ? QRect(0, 0, owner_.canvasWidth_, owner_.canvasHeight_) : area;
+    const QRect where = area.isNull() ? QRect(QPoint(), whole_) : area;
     inkedBounds_ |= where;
     if (inked_.size() < inkedAreas)
         inked_.push_back(where);
@@ -135,7 +135,7 @@ void PictureCanvas::changed(const QRect& area)
 void PictureCanvas::paintEvent(QPaintEvent* event)
 {
     requested_ = QRect();
-    const QImage& image = owner_.shownImage();
+    const QImage& image = listener_.image();
     QPainter painter(this);
     if (copyImageRows(painter, event->region(), image, origin_))
         return;
@@ -189,7 +189,7 @@ void PictureCanvas::setTable(std::optional<Table> table)
     textsChanged();
 }
 
-void PictureCanvas::click(QPointF at) { owner_.click(float(at.x()), float(at.y())); }
+void PictureCanvas::click(QPointF at) { listener_.click(at); }
 
 static int buttonOf(Qt::MouseButtons buttons)
 {
@@ -205,20 +205,20 @@ static int shiftOf(Qt::KeyboardModifiers modifiers)
 
 void PictureCanvas::mousePressEvent(QMouseEvent* event)
 {
-    const QPointF at = event->position() - QPointF(origin_);
-    owner_.raiseMouse(owner_.mouseDown_, buttonOf(event->button()), shiftOf(event->modifiers()), at.x(), at.y());
+    listener_.mouse(Mouse::Down, buttonOf(event->button()), shiftOf(event->modifiers()),
+                    event->position() - QPointF(origin_));
 }
 
 void PictureCanvas::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPointF at = event->position() - QPointF(origin_);
-    owner_.raiseMouse(owner_.mouseMove_, buttonOf(event->buttons()), shiftOf(event->modifiers()), at.x(), at.y());
+    listener_.mouse(Mouse::Move, buttonOf(event->buttons()), shiftOf(event->modifiers()),
+                    event->position() - QPointF(origin_));
 }
 
 void PictureCanvas::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPointF at = event->position() - QPointF(origin_);
-    owner_.raiseMouse(owner_.mouseUp_, buttonOf(event->button()), shiftOf(event->modifiers()), at.x(), at.y());
+    listener_.mouse(Mouse::Up, buttonOf(event->button()), shiftOf(event->modifiers()),
+                    event->position() - QPointF(origin_));
 }
 
 ResizeWatch::ResizeWatch(QWidget* watched, std::function<void()> resized) : resized_(std::move(resized))

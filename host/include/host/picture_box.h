@@ -16,25 +16,14 @@
 #include "text.h"
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
-class QImage;
-class QPainter;
-class QStaticText;
-
 namespace host {
-
-class PictureCanvas;
-class ResizeWatch;
-namespace internal {
-class TextImages;
-}
 
 class PictureBox : public Control, public Container {
 public:
     PictureBox(const ControlRow& row, const Container& container);
-    ~PictureBox() override;  // defined where QPainter and QStaticText are complete
+    ~PictureBox() override;
 
     Color BackColor() const { return backColor_; }
     // Also clears the image to the new colour.
@@ -81,7 +70,7 @@ public:
     void describeTable(const Text& name, const std::vector<Text>& headings, const std::vector<TableCell>& cells);
 
     // The handle of the persistent image, for drawing services.
-    int32_t hdc() const { return hdc_; }
+    int32_t hdc() const;
 
     double property(std::string_view name) const override;
     double unitsPerPixel() const override;
@@ -91,48 +80,20 @@ protected:
 
 private:
     friend struct internal::Access;
-    friend class PictureCanvas;
+    // The persistent image, the widgets that show it and its entry in the
+    // process's table of drawing contexts; the runtime's own.
+    struct Drawing;
 
     bool bindEvent(std::string_view event, const Handler& handler) override;
-    QWidget* innerWidget() const override;
-    Offset innerOrigin() const override;
-    // The image with all drawing done, for showing it and for the
-    // runtime's drawing contexts.
-    QImage& persistentImage();
-    // The image as drawn so far, for showing it: Qt's painter on an image
-    // draws at once, so drawing need not end for a paint.
-    const QImage& shownImage() const { return *image_; }
-    void imageChanged();
-    // Raises one of the mouse events for the canvas; (x, y) in logical
-    // pixels from the inner corner.
-    void raiseMouse(const MouseAction& action, int button, int shift, double x, double y);
-    // A press and release of the left button at (x, y), in scale units.
-    void click(float x, float y);
-    void fitImage();
-    QPainter& painter();
-    void finishDrawing();
-    // A printed text laid out once, with its advance and line height in
-    // logical pixels.
-    struct LaidOutText;
-    const LaidOutText& laidOut(const Text& text);
-    double devicePixelRatio() const;
+    internal::Inside inside() const override;
 
-    PictureCanvas* canvas_;
-    int canvasWidth_ = 0, canvasHeight_ = 0;  // the whole inner area, in logical pixels
-    // Places the picture anew when its container changes size, which
-    // changes what shows of it.
-    std::unique_ptr<ResizeWatch> containerWatch_;
-    std::unique_ptr<QImage> image_;
-    std::unique_ptr<QPainter> painter_;
-    std::unordered_map<Text, LaidOutText> laidOut_;
-    std::unique_ptr<internal::TextImages> textImages_;
+    std::unique_ptr<Drawing> drawing_;
     Color backColor_;
     Color foreColor_ = 0;
     bool autoRedraw_ = false;
     Int16 scaleMode_ = 1;
     float currentX_ = 0;
     float currentY_ = 0;
-    int32_t hdc_;
     MouseAction mouseDown_, mouseMove_, mouseUp_;
 };
 

@@ -15,8 +15,8 @@
 
 #include "form.h"
 #include "handlers.h"
-#include "run_handler.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +33,11 @@ public:
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
+
+    // Runs `opening`, which makes the program's form, under the net around
+    // handlers: a run-time error it raises is reported as one that escaped
+    // a handler.
+    void open(const std::function<void()>& opening);
 
     // Delivers events until the last window closes; the exit status.
     int exec();
@@ -60,7 +65,7 @@ int run(int argc, char** argv, std::u16string title, std::string_view desktopId)
 {
     Application application(argc, argv, std::move(title), desktopId);
     std::unique_ptr<F> form;
-    runHandler([&] { form = start<F>(); });
+    application.open([&] { form = start<F>(); });
     return application.exec();
 }
 

@@ -6,8 +6,6 @@
 #include "layout.h"
 #include "text.h"
 
-class QPushButton;
-
 namespace host {
 
 class CommandButton : public Control {
@@ -20,7 +18,6 @@ public:
 private:
     bool bindEvent(std::string_view event, const Handler& handler) override;
 
-    QPushButton* button_;
     Action click_;
 };
 

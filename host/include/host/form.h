@@ -31,7 +31,6 @@
 
 namespace host {
 
-class FormWindow;
 class ScrollBar;
 
 class Form : public Container {
@@ -72,20 +71,24 @@ private:
     template <class F>
     friend std::unique_ptr<F> start();
 
+    // The window the form is shown in; the runtime's own.
+    class Window;
+
     Control* find(std::string_view name) const;
+    // Makes the control of `row`, checked against the rows before it.
+    void addControl(const ControlRow& row);
     // Attaches each event row of the layout to the handler it names.
     void connect(const std::map<std::string_view, Handler>& handlers);
     // Raises Load, then shows the window.
     void open();
-    QWidget* innerWidget() const override;
-    QWidget* window() const;
+    internal::Inside inside() const override;
     void raisePaint();
     void raiseResize();
     void close(bool& accept);
     void turnWheel(int up, int left);
 
     const Layout& layout_;
-    std::unique_ptr<FormWindow> window_;
+    std::unique_ptr<Window> window_;
     std::vector<std::unique_ptr<Control>> controls_;
     Action load_, paint_, resize_;
     UnloadAction unload_;

@@ -4,7 +4,7 @@
 //
 // Host operations throw it (an overflow, a date out of range, a library or
 // function that cannot be found). Programs never catch it: the net around
-// each handler (run_handler.h) does, reports it in a modal message box titled
+// each handler does, reports it in a modal message box titled
 // with the program's title, writes it to standard error and ends the program
 // with status 1.
 

@@ -15,9 +15,6 @@
 
 #include "control.h"
 #include "layout.h"
-#include "widgets/bar_keys.h"
-
-class QScrollBar;
 
 namespace host {
 
@@ -47,12 +44,10 @@ private:
     bool bindEvent(std::string_view event, const Handler& handler) override;
     void showRange();
     void userMoved(int value);
-    void pressKey(BarKey key);
     // Moves by `distance` toward the Max end, a negative distance back toward
     // 0, stopping at the ends; through Value.
     void moveToward(int distance);
 
-    QScrollBar* bar_;
     Int16 value_ = 0;
     Int16 max_ = 32767;
     Int16 smallChange_ = 1;

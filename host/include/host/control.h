@@ -5,15 +5,18 @@
 
 #include "container.h"
 #include "handlers.h"
+#include "layout.h"
 #include "numeric.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
-class QRect;
-class QWidget;
-
 namespace host {
+
+namespace internal {
+struct ControlWidget;
+}
 
 class Control {
 public:
@@ -46,17 +49,13 @@ public:
     virtual double property(std::string_view name) const;
 
 protected:
-    Control(std::string name, QWidget* widget, const Container* container, float left, float top, float width,
-            float height);
+    // The control of layout row `row` in `container`, shown by `widget`,
+    // which the runtime made for it.
+    Control(const ControlRow& row, const internal::ControlWidget& widget, const Container& container);
 
     // Places the widget anew from the box; derived classes call it once
     // their widget is ready, and again when the container's scale changes.
     virtual void place();
-    // Where the box lies in the container's inner widget, in logical pixels.
-    QRect placedRect() const;
-    const Container* container() const { return container_; }
-    // The widget behind the control.
-    QWidget* widget() const { return widget_; }
 
 private:
     friend struct internal::Access;
@@ -65,7 +64,7 @@ private:
     virtual bool bindEvent(std::string_view event, const Handler& handler);
 
     std::string name_;
-    QWidget* widget_;
+    std::unique_ptr<internal::ControlWidget> widget_;
     const Container* container_;
     float left_, top_, width_, height_;
 };

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "picture_accessibility.h"
 
+#include "host/widgets/shape_widget.h"
 #include "picture_table_cell.h"
 #include "picture_widgets.h"
-#include "shape_widget.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "accessibility.h"
 
-#include "form_window.h"
-#include "picture_accessibility.h"
-#include "picture_widgets.h"
+#include "picture/picture_accessibility.h"
+#include "picture/picture_widgets.h"
+#include "widgets/form_window.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -20,8 +20,6 @@
 
 namespace host {
 
-class PictureBox;
-
 // While the frame has the keyboard focus (a picture in the tab order takes
 // it), the inner line of the frame takes the highlight colour.
 class PictureFrame : public QWidget {
@@ -44,11 +42,26 @@ private:
     QRect whole_;
 };
 
-// Shows the persistent image of `owner` and hands it the mouse's presses,
-// moves and releases. The canvas also keeps a record of the texts printed
-// into the image and where, for screen readers: clearing the image clears it.
+// Shows a picture's persistent image and hands the picture the mouse's
+// presses, moves and releases. The canvas also keeps a record of the texts
+// printed into the image and where, for screen readers: clearing the image
+// clears it.
 class PictureCanvas : public QWidget {
 public:
+    enum class Mouse { Down, Move, Up };
+    // What the canvas asks of its picture.
+    struct Listener {
+        // The image as drawn so far: Qt's painter on an image draws at
+        // once, so drawing need not end for a paint.
+        std::function<const QImage&()> image;
+        // A press, move or release: the buttons (1 left, 2 right, 4 middle)
+        // and the Shift, Ctrl and Alt keys (1, 2, 4) held, at `at` in
+        // logical pixels from the inner corner.
+        std::function<void(Mouse mouse, int button, int shift, QPointF at)> mouse;
+        // A press and release of the left button at `at`, in scale units.
+        std::function<void(QPointF at)> click;
+    };
+
     struct PrintedText {
         QString text;
         QRectF box;  // logical pixels from the inner corner
@@ -68,7 +81,7 @@ public:
         std::vector<Cell> cells;
     };
 
-    PictureCanvas(QWidget* parent, PictureBox& owner);
+    PictureCanvas(QWidget* parent, Listener listener);
 
     // Replaces the table, or with none forgets it.
     void setTable(std::optional<Table> table);
@@ -85,8 +98,9 @@ public:
 
     // Shows the image from `origin` (logical pixels from the widget's
     // corner to the image's, never right of or below it) in a widget placed
-    // at `geometry` in the frame.
-    void setView(const QRect& geometry, QPoint origin);
+    // at `geometry` in the frame; the whole inner area, of which the widget
+    // shows a part, is `whole` logical pixels large.
+    void setView(const QRect& geometry, QPoint origin, QSize whole);
     QPoint origin() const { return origin_; }
 
     // Something was drawn into the image inside `area` (logical pixels of
@@ -106,7 +120,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    PictureBox& owner_;
+    Listener listener_;
+    QSize whole_;
     std::vector<PrintedText> printed_;
     // A run of drawing calls asks Qt for one repaint, not one per call.
     void changed(const QRect& area);
