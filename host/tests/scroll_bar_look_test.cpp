@@ -3,7 +3,8 @@
 // bar of the same size, range, value and state: under Fusion and the
 // Windows style, in the standard palette and a dark one, at rest, hovered
 // and with an arrow pressed. Each of ours has been painted at another value
-// first, so that what it shows is what its partial repaints left.
+// first, so that what it shows is what its partial repaints left, or what
+// pictures drawn for a look first met at an end of the bar give.
 #include "desk_form.h"
 
 #include "host/application.h"
@@ -43,6 +44,10 @@ const Row rows[] = {
     {"NegativeMaxRunsFromTheTop", true, -1000, -100, -600, Touch::None},
     {"HoveredThumb", false, 1000, 300, 350, Touch::HoverThumb},
     {"PressedArrow", false, 1000, 600, 500, Touch::PressArrow},
+    // A value a pixel's worth short of an end shows that end's picture
+    // alone; the middle then needs the other three, drawn from that look.
+    {"NearTheStartToTheMiddle", true, 30000, 1, 15000, Touch::None},
+    {"NearTheEndToAQuarter", false, 32767, 32766, 8000, Touch::None},
 };
 // clang-format on
 

@@ -38,15 +38,16 @@ void ScrollBarPictures::paint(const QStyle& style, const QStyleOptionSlider& bar
     widget_ = widget;
     const Look look = lookOf(bar, painter->device()->devicePixelRatioF());
     if (!(look == look_))
-        draw(style, bar, widget, look);
+        begin(bar, look);
 
     const Span thumb = thumbOf(bar);
     if (thumb.start == nearThumb_.start || thumb.start == farThumb_.start) {
-        const QImage& end = thumb.start == nearThumb_.start ? near_ : far_;
+        const QImage& end = endPicture(thumb.start == nearThumb_.start);
         for (const QRect& part : exposed)
             copy(painter, end, part & bar.rect, 0);
         return;
     }
+    complete();
     const Span inside = grown(thumb);
     const int source = std::lround((halfwayThumb_[0].start - thumb.start) * look_.pixelRatio) % 2 == 0 ? 0 : 1;
     const int length = look_.orientation == Qt::Horizontal ? look_.size.width() : look_.size.height();
@@ -60,7 +61,7 @@ void ScrollBarPictures::paint(const QStyle& style, const QStyleOptionSlider& bar
 
 QRegion ScrollBarPictures::changed(const QStyleOptionSlider& from, const QStyleOptionSlider& to) const
 {
-    if (!style_ || !(lookOf(from, look_.pixelRatio) == look_) || !(lookOf(to, look_.pixelRatio) == look_))
+    if (!style_ || !complete_ || !(lookOf(from, look_.pixelRatio) == look_) || !(lookOf(to, look_.pixelRatio) == look_))
         return QRegion(to.rect);
     auto ends = [this](Span thumb) {
         return QRegion(across({thumb.start, thumb.start + even_.start})) +
@@ -70,30 +71,54 @@ QRegion ScrollBarPictures::changed(const QStyleOptionSlider& from, const QStyleO
     return QRegion(across(before)).xored(across(after)) + ends(before) + ends(after);
 }
 
-void ScrollBarPictures::draw(const QStyle& style, const QStyleOptionSlider& bar, const QWidget* widget,
-                             const Look& look)
+void ScrollBarPictures::begin(const QStyleOptionSlider& bar, const Look& look)
 {
     look_ = look;
+    drawn_ = bar;
+    complete_ = false;
+    near_ = far_ = halfway_[0] = halfway_[1] = QImage();
     QStyleOptionSlider place = bar;
     auto thumbAt = [&](int position) {
         place.sliderPosition = position;
         return thumbOf(place);
     };
-    const int halfway = bar.minimum + (bar.maximum - bar.minimum) / 2;
     const bool minimumFirst = thumbAt(bar.minimum).start <= thumbAt(bar.maximum).start;
-    const int nearEnd = minimumFirst ? bar.minimum : bar.maximum, farEnd = minimumFirst ? bar.maximum : bar.minimum;
-    near_ = pictureAt(style, bar, nearEnd, widget);
-    far_ = pictureAt(style, bar, farEnd, widget);
-    nearThumb_ = thumbAt(nearEnd);
-    farThumb_ = thumbAt(farEnd);
+    nearEnd_ = minimumFirst ? bar.minimum : bar.maximum;
+    farEnd_ = minimumFirst ? bar.maximum : bar.minimum;
+    nearThumb_ = thumbAt(nearEnd_);
+    farThumb_ = thumbAt(farEnd_);
+}
+
+const QImage& ScrollBarPictures::endPicture(bool nearEnd)
+{
+    QImage& picture = nearEnd ? near_ : far_;
+    if (picture.isNull())
+        picture = pictureAt(*style_, drawn_, nearEnd ? nearEnd_ : farEnd_, widget_);
+    return picture;
+}
+
+void ScrollBarPictures::complete()
+{
+    if (complete_)
+        return;
+    const QStyleOptionSlider& bar = drawn_;
+    QStyleOptionSlider place = bar;
+    auto thumbAt = [&](int position) {
+        place.sliderPosition = position;
+        return thumbOf(place);
+    };
+    endPicture(true);
+    endPicture(false);
+    const int halfway = bar.minimum + (bar.maximum - bar.minimum) / 2;
     halfwayThumb_[0] = thumbAt(halfway);
     const int oneOn = oddStepFrom(bar, halfway, halfwayThumb_[0]);
     halfwayThumb_[1] = thumbAt(oneOn);
-    halfway_[0] = pictureAt(style, bar, halfway, widget);
-    halfway_[1] = oneOn == halfway ? halfway_[0] : pictureAt(style, bar, oneOn, widget);
+    halfway_[0] = pictureAt(*style_, bar, halfway, widget_);
+    halfway_[1] = oneOn == halfway ? halfway_[0] : pictureAt(*style_, bar, oneOn, widget_);
     outsideBefore_ = reach(halfway_[0], far_, halfwayThumb_[0].start - 1, -1);
     outsideAfter_ = reach(halfway_[0], near_, halfwayThumb_[0].end, 1);
     even_ = evenStretch(halfway_[0], grown(halfwayThumb_[0]));
+    complete_ = true;
 }
 
 int ScrollBarPictures::oddStepFrom(const QStyleOptionSlider& bar, int position, Span thumb) const

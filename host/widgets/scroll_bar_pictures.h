@@ -16,7 +16,10 @@
 // state (enabled, focused, active window, the part hovered or pressed), its
 // palette, whether its value sits at either end (styles may grey an arrow
 // there), the style and the screen's pixel ratio. A bar of another look is
-// drawn anew, four times, and kept.
+// drawn anew and kept: with its thumb at an end, only that end's picture,
+// the one shown (a bar at rest at an end, as a window opens, shows nothing
+// else in its look); the other three once the thumb is elsewhere. All four
+// come from the bar as the first paint of the look had it.
 
 #include <QImage>
 #include <QRegion>
@@ -63,7 +66,13 @@ private:
     };
 
     Look lookOf(const QStyleOptionSlider& bar, double pixelRatio) const;
-    void draw(const QStyle& style, const QStyleOptionSlider& bar, const QWidget* widget, const Look& look);
+    // Takes on `look`, drawn from `bar`: where the thumb lies at either end;
+    // no pictures yet.
+    void begin(const QStyleOptionSlider& bar, const Look& look);
+    // The picture with the thumb at the near or the far end, drawn if need be.
+    const QImage& endPicture(bool nearEnd);
+    // Draws whatever of the four pictures is missing and measures the thumb.
+    void complete();
     QImage pictureAt(const QStyle& style, QStyleOptionSlider bar, int position, const QWidget* widget) const;
     Span thumbOf(const QStyleOptionSlider& bar) const;
     // A place near `position` whose thumb starts an odd number of device
@@ -84,6 +93,9 @@ private:
     Look look_;
     const QStyle* style_ = nullptr;
     const QWidget* widget_ = nullptr;
+    QStyleOptionSlider drawn_;  // the bar the pictures of the look are drawn from
+    int nearEnd_ = 0, farEnd_ = 0;
+    bool complete_ = false;  // all four pictures drawn, the thumb measured
     // The thumb at the top or left end, at the other, and between.
     QImage near_, far_, halfway_[2];
     Span nearThumb_, farThumb_, halfwayThumb_[2];
