@@ -9,22 +9,6 @@ using host::Int16;
 
 namespace {
 
-// clang-format off
-const host::Layout layout = {
-    {.kind = host::ControlClass::Form, .name = "Form1", .left = 60, .top = 450, .width = 8985, .height = 7560,
-     .caption = u"Form1", .events = {{"Load", "Form_Load"}, {"Resize", "Form_Resize"}}},
-    {.kind = host::ControlClass::VScrollBar, .name = "VScroll1", .left = 7200, .top = 0, .width = 255, .height = 495,
-     .tabIndex = 0, .events = {{"Change", "VScroll1_Change"}}},
-    {.kind = host::ControlClass::HScrollBar, .name = "HScroll1", .left = 0, .top = 5280, .width = 495, .height = 270,
-     .tabIndex = 1, .events = {{"Change", "HScroll1_Change"}}},
-    {.kind = host::ControlClass::PictureBox, .name = "Picture1", .left = 0, .top = 0, .width = 7575, .height = 6255,
-     .events = {{"MouseDown", "Picture1_MouseDown"},
-                {"MouseMove", "Picture1_MouseMove"},
-                {"MouseUp", "Picture1_MouseUp"}},
-     .backColor = host::rgb(0xFF, 0xFF, 0xC0), .accessibleName = u"線と四角の図"},
-};
-// clang-format on
-
 constexpr float canvasSide = 10000;
 constexpr host::Color inkColor = host::rgb(0x56, 0x56, 0x56);
 constexpr Int16 lineOnly = 4;
@@ -60,6 +44,22 @@ void pan(host::ScrollBar& bar, float position, Int16 start)
 }
 
 }  // namespace
+
+// clang-format off
+const host::Layout Form1::layout = {
+    {.kind = host::ControlClass::Form, .name = "Form1", .left = 60, .top = 450, .width = 8985, .height = 7560,
+     .caption = u"Form1", .events = {{"Load", "Form_Load"}, {"Resize", "Form_Resize"}}},
+    {.kind = host::ControlClass::VScrollBar, .name = "VScroll1", .left = 7200, .top = 0, .width = 255, .height = 495,
+     .tabIndex = 0, .events = {{"Change", "VScroll1_Change"}}},
+    {.kind = host::ControlClass::HScrollBar, .name = "HScroll1", .left = 0, .top = 5280, .width = 495, .height = 270,
+     .tabIndex = 1, .events = {{"Change", "HScroll1_Change"}}},
+    {.kind = host::ControlClass::PictureBox, .name = "Picture1", .left = 0, .top = 0, .width = 7575, .height = 6255,
+     .events = {{"MouseDown", "Picture1_MouseDown"},
+                {"MouseMove", "Picture1_MouseMove"},
+                {"MouseUp", "Picture1_MouseUp"}},
+     .backColor = host::rgb(0xFF, 0xFF, 0xC0), .accessibleName = u"線と四角の図"},
+};
+// clang-format on
 
 // clang-format off
 const host::Handlers<Form1> Form1::handlers = {

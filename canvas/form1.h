@@ -19,6 +19,7 @@ class Form1 : public host::Form {
 public:
     Form1();
 
+    static const host::Layout layout;
     static const host::Handlers<Form1> handlers;
 
     void Form_Load();

@@ -143,6 +143,9 @@ const TextImages::Drawn& TextImages::drawnText(const Key& key, const QStaticText
     painter.setPen(QColor::fromRgb(key.fore));
     painter.drawStaticText(QPointF(fraction - QPointF(box.topLeft())) / dpr, text);
     painter.end();
+    // An image painted on keeps the painter's engine for as long as it
+    // lives; the copy kept holds the pixels alone.
+    drawn.image = drawn.image.copy();
     const QRgb background = drawn.image.pixel(0, 0);
     drawn.rows.resize(size_t(box.height()));
     drawn.inkTop = box.height();

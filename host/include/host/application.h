@@ -7,6 +7,7 @@
 //   int main(int argc, char** argv) { return host::run<Form1>(argc, argv, u"カレンダー", "org.mado.Calendar"); }
 //
 // The form class F derives from host::Form and provides
+//   static const host::Layout layout;          // its layout table
 //   static const host::Handlers<F> handlers;   // name -> member function
 //
 // Names of the contract (Caption, ScaleWidth, Form_Load) are spelled as the
@@ -15,6 +16,7 @@
 
 #include "form.h"
 #include "handlers.h"
+#include "layout.h"
 
 #include <functional>
 #include <map>
@@ -29,7 +31,10 @@ public:
     // `title` is the program's title: message boxes carry it. `desktopId` is
     // the name of the program's desktop entry without ".desktop"
     // (org.mado.Calendar), by which a Wayland desktop finds its icon and name.
-    Application(int& argc, char** argv, std::u16string title, std::string_view desktopId = {});
+    // `opening` is the layout of the form the program opens: what its first
+    // frame shows is prepared while the toolkit starts.
+    Application(int& argc, char** argv, std::u16string title, std::string_view desktopId = {},
+                const Layout* opening = nullptr);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -63,7 +68,7 @@ std::unique_ptr<F> start()
 template <class F>
 int run(int argc, char** argv, std::u16string title, std::string_view desktopId)
 {
-    Application application(argc, argv, std::move(title), desktopId);
+    Application application(argc, argv, std::move(title), desktopId, &F::layout);
     std::unique_ptr<F> form;
     application.open([&] { form = start<F>(); });
     return application.exec();
