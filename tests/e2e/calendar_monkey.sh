@@ -19,14 +19,19 @@ e2e_start "$CALENDAR"
 first=$(e2e_shot first)
 monkey_run
 
+# Each shot waits for the window to catch up with the click before it: on a
+# loaded machine a button's shading may lag behind the pointer leaving it.
 start=$(e2e_shot after_monkey)
 plus
+monkey_quiet
 ahead=$(e2e_shot ahead)
 monkey_same "$start" "$ahead" && e2e_fail "＋ changed nothing after the monkey (seed $MONKEY_SEED)"
 minus
+monkey_quiet
 back=$(e2e_shot back)
 monkey_same "$ahead" "$back" && e2e_fail "－ changed nothing after the monkey (seed $MONKEY_SEED)"
 plus
+monkey_quiet
 again=$(e2e_shot ahead_again)
 monkey_same "$ahead" "$again" || e2e_fail "＋ then － then ＋ did not show the same month (seed $MONKEY_SEED)"
 e2e_cover_uncover

@@ -21,8 +21,10 @@ drag() {
 }
 start=$(e2e_shot after_monkey)
 drag -40 -40
+monkey_quiet
 pulled=$(e2e_shot pulled)
 drag 40 40
+monkey_quiet
 pushed=$(e2e_shot pushed)
 # At an end of a range a drag towards it moves nothing, but one of two
 # opposite drags always pans.
