@@ -4,7 +4,8 @@
 // thread or file descriptor is left behind.
 //
 // runLong calls `step(i)` for i = 0 .. calls-1. The first call warms up:
-// the threads and descriptors counted after it are the run's own. After
+// the threads and descriptors counted after it are the run's own (threads
+// of the toolkit's pools aside, see proc_self.h). After
 // every `max(1, calls / 1000)`-th call the runner samples the resident set,
 // and checks that the threads (given a second to end) and the descriptors
 // are as many as after the first call. The run is flat when, besides, the
@@ -43,7 +44,7 @@ void runLong(int calls, Step step)
         if (::testing::Test::HasFatalFailure())
             return;
         if (i == 0) {
-            threads = threadCount();
+            threads = ownThreadCount();
             descriptors = descriptorCount();
         }
         if ((i + 1) % sample != 0)
@@ -54,9 +55,9 @@ void runLong(int calls, Step step)
         if (i >= calls - tenth)
             lastPeak = std::max(lastPeak, kb);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-        while (threadCount() != threads && std::chrono::steady_clock::now() < deadline)
+        while (ownThreadCount() != threads && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ASSERT_EQ(threadCount(), threads) << "after call " << i << ": " << threadNames();
+        ASSERT_EQ(ownThreadCount(), threads) << "after call " << i << ": " << threadNames();
         ASSERT_EQ(descriptorCount(), descriptors) << "after call " << i;
     }
     ::testing::Test::RecordProperty("first_tenth_peak_kb", std::to_string(firstPeak));

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "tests/support/proc_self.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace test_support {
 
@@ -30,23 +32,36 @@ int entries(const fs::path& folder)
     return count;
 }
 
+std::vector<std::string> threadNameList()
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry& task : fs::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        names.push_back(name);
+    }
+    return names;
+}
+
 }  // namespace
 
 long residentKb() { return statusKb("VmRSS"); }
 
 long virtualPeakKb() { return statusKb("VmPeak"); }
 
-int threadCount() { return entries("/proc/self/task"); }
+int ownThreadCount()
+{
+    const std::vector<std::string> names = threadNameList();
+    return int(
+        std::count_if(names.begin(), names.end(), [](const std::string& name) { return name != "Thread (pooled)"; }));
+}
 
 std::string threadNames()
 {
-    std::string names;
-    for (const fs::directory_entry& task : fs::directory_iterator("/proc/self/task")) {
-        std::string name;
-        std::getline(std::ifstream(task.path() / "comm"), name);
-        names += (names.empty() ? "" : ", ") + name;
-    }
-    return names;
+    std::string joined;
+    for (const std::string& name : threadNameList())
+        joined += (joined.empty() ? "" : ", ") + name;
+    return joined;
 }
 
 int descriptorCount() { return entries("/proc/self/fd"); }

@@ -14,8 +14,11 @@ long residentKb();
 // allocation even when its pages are never touched; -1 when unreadable.
 long virtualPeakKb();
 
-// The threads of the process, and their names ("comm"), comma-separated.
-int threadCount();
+// The threads of the process other than the toolkit's pooled ones, and
+// the names ("comm") of all of them, comma-separated. The toolkit's pools
+// start threads as their work needs them, up to a bound of their own, at
+// times that depend on the machine's load; each is named "Thread (pooled)".
+int ownThreadCount();
 std::string threadNames();
 
 // The open file descriptors; the descriptor that reads them is counted
