@@ -77,16 +77,11 @@ void ScrollBarPictures::begin(const QStyleOptionSlider& bar, const Look& look)
     drawn_ = bar;
     complete_ = false;
     near_ = far_ = halfway_[0] = halfway_[1] = QImage();
-    QStyleOptionSlider place = bar;
-    auto thumbAt = [&](int position) {
-        place.sliderPosition = position;
-        return thumbOf(place);
-    };
-    const bool minimumFirst = thumbAt(bar.minimum).start <= thumbAt(bar.maximum).start;
+    const bool minimumFirst = thumbAt(bar, bar.minimum).start <= thumbAt(bar, bar.maximum).start;
     nearEnd_ = minimumFirst ? bar.minimum : bar.maximum;
     farEnd_ = minimumFirst ? bar.maximum : bar.minimum;
-    nearThumb_ = thumbAt(nearEnd_);
-    farThumb_ = thumbAt(farEnd_);
+    nearThumb_ = thumbAt(bar, nearEnd_);
+    farThumb_ = thumbAt(bar, farEnd_);
 }
 
 const QImage& ScrollBarPictures::endPicture(bool nearEnd)
@@ -102,17 +97,12 @@ void ScrollBarPictures::complete()
     if (complete_)
         return;
     const QStyleOptionSlider& bar = drawn_;
-    QStyleOptionSlider place = bar;
-    auto thumbAt = [&](int position) {
-        place.sliderPosition = position;
-        return thumbOf(place);
-    };
     endPicture(true);
     endPicture(false);
     const int halfway = bar.minimum + (bar.maximum - bar.minimum) / 2;
-    halfwayThumb_[0] = thumbAt(halfway);
+    halfwayThumb_[0] = thumbAt(bar, halfway);
     const int oneOn = oddStepFrom(bar, halfway, halfwayThumb_[0]);
-    halfwayThumb_[1] = thumbAt(oneOn);
+    halfwayThumb_[1] = thumbAt(bar, oneOn);
     halfway_[0] = pictureAt(*style_, bar, halfway, widget_);
     halfway_[1] = oneOn == halfway ? halfway_[0] : pictureAt(*style_, bar, oneOn, widget_);
     outsideBefore_ = reach(halfway_[0], far_, halfwayThumb_[0].start - 1, -1);
@@ -126,13 +116,11 @@ int ScrollBarPictures::oddStepFrom(const QStyleOptionSlider& bar, int position, 
     // The values a pixel stands for, about; a few tries either way.
     const int length = std::max(1, look_.orientation == Qt::Horizontal ? look_.size.width() : look_.size.height());
     const int step = std::max(1, (bar.maximum - bar.minimum) / length);
-    QStyleOptionSlider place = bar;
     for (int tries = 1; tries <= 8; ++tries) {
         for (const int candidate : {position + tries * step, position - tries * step}) {
             if (candidate < bar.minimum || candidate > bar.maximum)
                 continue;
-            place.sliderPosition = candidate;
-            if (std::lround((thumbOf(place).start - thumb.start) * look_.pixelRatio) % 2 != 0)
+            if (std::lround((thumbAt(bar, candidate).start - thumb.start) * look_.pixelRatio) % 2 != 0)
                 return candidate;
         }
     }
@@ -178,6 +166,12 @@ QImage ScrollBarPictures::pictureAt(const QStyle& style, QStyleOptionSlider bar,
     // Opaque all over: copied without blending.
     picture.reinterpretAsFormat(QImage::Format_RGB32);
     return picture;
+}
+
+ScrollBarPictures::Span ScrollBarPictures::thumbAt(QStyleOptionSlider bar, int position) const
+{
+    bar.sliderPosition = position;
+    return thumbOf(bar);
 }
 
 ScrollBarPictures::Span ScrollBarPictures::thumbOf(const QStyleOptionSlider& bar) const

@@ -75,6 +75,8 @@ private:
     void complete();
     QImage pictureAt(const QStyle& style, QStyleOptionSlider bar, int position, const QWidget* widget) const;
     Span thumbOf(const QStyleOptionSlider& bar) const;
+    // Where the thumb of `bar` lies with its value at `position`.
+    Span thumbAt(QStyleOptionSlider bar, int position) const;
     // A place near `position` whose thumb starts an odd number of device
     // pixels from `thumb`'s, or `position` itself when the range has none.
     int oddStepFrom(const QStyleOptionSlider& bar, int position, Span thumb) const;
