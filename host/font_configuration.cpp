@@ -10,9 +10,6 @@ namespace host {
 
 FontConfigurationReader::FontConfigurationReader()
 {
-    // Every thread shares the one heap: a heap of the reader's own would
-    // keep what the parse left free, and the program's threads are few.
-    mallopt(M_ARENA_MAX, 1);
     try {
         thread_ = std::thread([] { FcInit(); });
     } catch (const std::system_error&) {}
@@ -20,8 +17,12 @@ FontConfigurationReader::FontConfigurationReader()
 
 FontConfigurationReader::~FontConfigurationReader()
 {
-    if (thread_.joinable())
-        thread_.join();
+    if (!thread_.joinable())
+        return;
+    thread_.join();
+    // The reader had a heap of its own, so that the two threads did not
+    // wait on one heap's lock; what its parse left free goes back now.
+    malloc_trim(0);
 }
 
 }  // namespace host

@@ -14,15 +14,15 @@ failures=0
 fail() { echo "debian_package: $*" >&2; failures=$((failures + 1)); }
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
-libdir=$(printf '%s\n' "$contents" | sed -n 's|/libmado-host.so$||p')
+libdir=$(printf '%s\n' "$contents" | sed -n 's|/libmado-device-context.so$||p')
 programdir=${libdir%/lib}
-[[ "$libdir" == /usr/lib*/mado/lib ]] || fail "libmado-host.so is in '$libdir'"
+[[ "$libdir" == /usr/lib*/mado/lib ]] || fail "libmado-device-context.so is in '$libdir'"
 expected=(
   /usr/bin/scrollpane /usr/bin/shadebar
   /usr/bin/mado-calendar /usr/bin/mado-scrollpane /usr/bin/mado-player /usr/bin/mado-shadebar
   "$programdir/カレンダー" "$programdir/scrollpane" "$programdir/音楽" "$programdir/shadebar" "$programdir/pio.mid"
   /usr/share/man/man1/mado-calendar.1.gz /usr/share/man/man1/shadebar.1.gz /usr/share/man/ja/man1/mado-player.1.gz
-  "$libdir/libmado-host.so" "$libdir/libmado-device-context.so" "$libdir/libwinmm.so" "$libdir/libkernel32.so" "$libdir/libmsimg32.so"
+  "$libdir/libmado-device-context.so" "$libdir/libwinmm.so" "$libdir/libkernel32.so" "$libdir/libmsimg32.so"
   /usr/share/applications/org.mado.Calendar.desktop /usr/share/metainfo/org.mado.Player.metainfo.xml
   /usr/share/icons/hicolor/scalable/apps/org.mado.ShadeBar.svg
   /usr/share/icons/hicolor/128x128/apps/org.mado.ScrollPane.png

@@ -55,7 +55,7 @@ done
 non_ascii=$(find "$prefix/bin" -mindepth 1 -printf '%f\n' | LC_ALL=C grep -v '^[ -~]*$' || true)
 [[ -z "$non_ascii" ]] || fail "bin/ holds names that are not ASCII: $non_ascii"
 [[ -z "$(find "$prefix/bin" -type f)" ]] || fail "bin/ holds files, not only links: $(find "$prefix/bin" -type f)"
-for lib in libmado-host.so libmado-device-context.so libwinmm.so libkernel32.so libmsimg32.so; do
+for lib in libmado-device-context.so libwinmm.so libkernel32.so libmsimg32.so; do
   [[ -f "$libdir/$lib" ]] || fail "missing library $MADO_LIBDIR/$lib"
 done
 for id in "${ids[@]}"; do
@@ -81,8 +81,8 @@ grep -rqF "$build/" "$prefix/share" && fail "a file under share/ names the build
 
 # Every library the programs link resolves inside the installation.
 for f in "${programs[@]}"; do
-  where=$(realpath "$(ldd "$f" | sed -n 's/.*libmado-host.so => \(.*\) (.*/\1/p')")
-  [[ "$where" == "$libdir/libmado-host.so" ]] || fail "$(basename "$f") links libmado-host.so from '$where'"
+  where=$(realpath "$(ldd "$f" | sed -n 's/.*libmado-device-context.so => \(.*\) (.*/\1/p')")
+  [[ "$where" == "$libdir/libmado-device-context.so" ]] || fail "$(basename "$f") links libmado-device-context.so from '$where'"
 done
 
 # shadebar fills its band at start-up, through msimg32 loaded by name: started
