@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 
 namespace host {
@@ -91,7 +92,7 @@ struct PictureBox::Drawing final : device_context::Image {
     QPainter& painter()
     {
         if (!painterInUse) {
-            painterInUse = std::make_unique<QPainter>(&image);
+            painterInUse = std::make_unique<QPainter>(&pixels());
             painterInUse->setFont(defaultFont());
         }
         return *painterInUse;
@@ -101,6 +102,19 @@ struct PictureBox::Drawing final : device_context::Image {
     QImage& persistentImage()
     {
         finishDrawing();
+        return pixels();
+    }
+    // The image, made at its fitted size and filled the first time anything
+    // draws on it or shows it: a picture sized several times before it is
+    // first drawn fills its pixels once.
+    QImage& pixels()
+    {
+        if (unmade) {
+            image = QImage(unmade->size, QImage::Format_RGB32);
+            image.setDevicePixelRatio(unmade->devicePixelRatio);
+            image.fill(unmade->back);
+            unmade.reset();
+        }
         return image;
     }
     double devicePixelRatio() const { return frame.devicePixelRatioF(); }
@@ -113,6 +127,13 @@ struct PictureBox::Drawing final : device_context::Image {
     // Places the picture anew when its container changes size, which
     // changes what shows of it.
     std::unique_ptr<ResizeWatch> containerWatch;
+    // The image not yet made: its size, scale and back colour.
+    struct Unmade {
+        QSize size;
+        double devicePixelRatio = 1;
+        QColor back;
+    };
+    std::optional<Unmade> unmade;
     QImage image;
     std::unique_ptr<QPainter> painterInUse;
     std::unordered_map<Text, LaidOutText> laidOutTexts;
@@ -143,7 +164,7 @@ PictureBox::PictureBox(const ControlRow& row, const Container& container)
     drawing_ = std::make_unique<Drawing>(
         frame,
         PictureCanvas::Listener{
-            .image = [this]() -> const QImage& { return drawing_->image; }, .mouse = mouse, .click = click});
+            .image = [this]() -> const QImage& { return drawing_->pixels(); }, .mouse = mouse, .click = click});
     drawing_->containerWatch = std::make_unique<ResizeWatch>(frame.parentWidget(), [this] { place(); });
     place();
 }
@@ -206,21 +227,29 @@ void PictureBox::Drawing::fitImage(Color back)
     finishDrawing();
     const double dpr = devicePixelRatio();
     QSize size(int(std::ceil(canvasWidth * dpr)), int(std::ceil(canvasHeight * dpr)));
+    const QSize current = unmade ? unmade->size : image.size();
+    const double currentRatio = unmade ? unmade->devicePixelRatio : image.devicePixelRatio();
     // The image keeps what was drawn on it: a canvas that comes out a pixel
     // narrower where its edges round otherwise, or that shrinks with its
     // window, leaves the image as large as it was.
-    if (image.devicePixelRatio() == dpr)
-        size = size.expandedTo(image.size());
-    if (image.size() == size && image.devicePixelRatio() == dpr)
+    if (currentRatio == dpr)
+        size = size.expandedTo(current);
+    if (current == size && currentRatio == dpr)
         return;
-    if (image.isNull())
-        textImages.cleared(qcolor(back));
-    else if (image.devicePixelRatio() != dpr)
+    if (image.isNull()) {
+        // Nothing was drawn yet: the image is made when it is first needed.
+        if (!unmade)
+            textImages.cleared(qcolor(back));
+        unmade = Unmade{size, dpr, unmade ? unmade->back : qcolor(back)};
+        canvas.refitted();
+        return;
+    }
+    if (image.devicePixelRatio() != dpr)
         textImages.spoiled();
     QImage fitted(size, QImage::Format_RGB32);
     fitted.setDevicePixelRatio(dpr);
     fitted.fill(qcolor(back));
-    if (!image.isNull()) {
+    {
         QPainter copier(&fitted);
         copier.drawImage(QPointF(0, 0), image);
     }
@@ -240,7 +269,7 @@ void PictureBox::Cls()
 {
     // The image is written in place: the painter drawing on it may go on.
     Drawing& d = *drawing_;
-    d.textImages.clear(d.image, qcolor(backColor_));
+    d.textImages.clear(d.pixels(), qcolor(backColor_));
     currentX_ = 0;
     currentY_ = 0;
     d.canvas.clearTexts();
@@ -254,9 +283,10 @@ void PictureBox::Print(const Text& text)
     QPainter& p = d.painter();
     const Drawing::LaidOutText& laid = d.laidOut(text);
     const QPointF at(currentX_ / unit, currentY_ / unit);
-    const QRect box = d.textImages.print(p, d.image, laid.text, at, qcolor(foreColor_), qcolor(backColor_));
+    QImage& image = d.pixels();
+    const QRect box = d.textImages.print(p, image, laid.text, at, qcolor(foreColor_), qcolor(backColor_));
     // The image's own scale, which it was fitted to.
-    const double dpr = d.image.devicePixelRatio();
+    const double dpr = image.devicePixelRatio();
     d.canvas.recordText(laid.text.text(), QRectF(at, QSizeF(laid.advance, laid.height)));
     currentX_ = 0;
     currentY_ = float(currentY_ + laid.height * unit);

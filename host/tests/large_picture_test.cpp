@@ -108,6 +108,34 @@ TEST(MovedPicture, KeepsWhatWasDrawnInItsLastColumn)
     EXPECT_TRUE(host::testing::shownPixels(*form) == host::testing::freshPixels(*form));
 }
 
+// A picture sized several times before anything is drawn on it: its image
+// is as large as the largest canvas it had, all of it in the back colour,
+// and what is drawn then shows where it was drawn.
+TEST(PictureSizedBeforeDrawing, IsAsLargeAsItsLargestCanvasAndShowsItsDrawing)
+{
+    auto form = host::start<PictureForm>();
+    host::testing::window(*form)->resize(200, 150);
+    auto& picture = form->control<host::PictureBox>("P");
+    for (const float width : {9000.0f, 7500.0f})
+        picture.setWidth(width);
+    picture.setHeight(3000);
+    QCoreApplication::processEvents();
+    picture.setForeColor(host::rgb(0, 0, 0xFF));
+    picture.Line(4, 8900, 0, 8900, 2000, 0);
+    const QImage& image = host::testing::persistentImage(picture);
+    // The frame is 2 pixels wide on either side.
+    ASSERT_EQ(image.size(), QSize(9000 / 15 - 4, 6000 / 15 - 4));
+    EXPECT_EQ(image.pixel(8900 / 15, 50) & 0xFFFFFF, 0x0000FFu);
+    int others = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            others += x != 8900 / 15 && (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFC0u;
+    EXPECT_EQ(others, 0);
+    picture.setLeft(-6000);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(host::testing::shownPixels(*form) == host::testing::freshPixels(*form));
+}
+
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(, LargePicture,
                          ::testing::Values(Place{"AtTheCorner", 0, 0}, Place{"MovedUpAndLeft", -600, -450},
