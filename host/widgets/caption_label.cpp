@@ -25,13 +25,27 @@ QStaticText CaptionLabel::layOut(const QString& caption)
     return laid;
 }
 
+const QStaticText& CaptionLabel::laidOut()
+{
+    if (!laidOut_)
+        laidOut_ = layOut(caption_);
+    return *laidOut_;
+}
+
 void CaptionLabel::setCaption(const QString& caption)
 {
     if (caption == caption_)
         return;
+    if (!isVisible()) {
+        // Nothing of it shows: a caption replaced before the label first
+        // shows is never laid out.
+        caption_ = caption;
+        laidOut_.reset();
+        return;
+    }
     const QRect before = inkRect();
     caption_ = caption;
-    laidOut_ = layOut(caption_);
+    laidOut_.reset();
     update(before | inkRect());
 }
 
@@ -41,21 +55,21 @@ void CaptionLabel::setCaptionAlignment(Qt::Alignment horizontal)
     update();
 }
 
-QPointF CaptionLabel::origin() const
+QPointF CaptionLabel::origin()
 {
     // As a QLabel places one line: the free width shared by the alignment.
-    const double free = width() - laidOut_.size().width();
+    const double free = width() - laidOut().size().width();
     const double x = horizontal_ & Qt::AlignRight ? free : horizontal_ & Qt::AlignHCenter ? free / 2 : 0;
     return {x, 0};
 }
 
-QRect CaptionLabel::inkRect() const
+QRect CaptionLabel::inkRect()
 {
     if (caption_.isEmpty())
         return {};
     // Glyphs may reach a pixel beyond their advance on either side.
     const QPointF at = origin();
-    const QSizeF size = laidOut_.size();
+    const QSizeF size = laidOut().size();
     const QRect box(int(std::floor(at.x())) - 1, int(std::floor(at.y())) - 1, int(std::ceil(size.width())) + 3,
                     int(std::ceil(size.height())) + 2);
     return box & rect();
@@ -65,14 +79,14 @@ void CaptionLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-    painter.drawStaticText(origin(), laidOut_);
+    painter.drawStaticText(origin(), laidOut());
 }
 
 void CaptionLabel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange) {
         recent_.clear();
-        laidOut_ = layOut(caption_);
+        laidOut_.reset();
         update();
     }
     QLabel::changeEvent(event);

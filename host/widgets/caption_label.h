@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The widget of a label. To accessibility tools it is a QLabel named by its
-// caption; it paints the caption itself, laid out once per change, and a
-// change repaints only where the old and the new caption are drawn, so the
-// controls its box overlaps are not repainted with it.
+// caption; it paints the caption itself, laid out once per change (or, while
+// the label does not show, when it is first painted), and a change repaints
+// only where the old and the new caption are drawn, so the controls its box
+// overlaps are not repainted with it.
 
 #include <QHash>
 #include <QLabel>
 #include <QStaticText>
+
+#include <optional>
 
 namespace host {
 
@@ -26,14 +29,16 @@ protected:
 
 private:
     // Where the caption's glyphs may paint, in the widget's coordinates.
-    QRect inkRect() const;
-    QPointF origin() const;
+    QRect inkRect();
+    QPointF origin();
+    // The caption laid out, laying it out if it is not yet.
+    const QStaticText& laidOut();
     // `caption` laid out in the label's font; the last few captions are
     // kept, as a label often goes back to one it showed before.
     QStaticText layOut(const QString& caption);
 
     QString caption_;
-    QStaticText laidOut_;
+    std::optional<QStaticText> laidOut_;
     QHash<QString, QStaticText> recent_;
     Qt::Alignment horizontal_ = Qt::AlignLeft;
 };
