@@ -114,7 +114,7 @@ bool TextImages::untouched(const QRect& box) const
     });
 }
 
-const TextImages::Drawn& TextImages::drawnText(const Key& key, const QStaticText& text)
+TextImages::Drawn& TextImages::placed(const Key& key, const QStaticText& text, bool& fresh)
 {
     constexpr size_t kept = 512;
     if (images_.size() >= kept) {
@@ -123,8 +123,9 @@ const TextImages::Drawn& TextImages::drawnText(const Key& key, const QStaticText
         copies_.clear();
         images_.clear();
     }
-    auto [it, fresh] = images_.try_emplace(key);
-    if (!fresh)
+    auto [it, added] = images_.try_emplace(key);
+    fresh = added;
+    if (!added)
         return it->second;
     // The ink of the text and its line box, with a margin for antialiasing.
     const double dpr = key.devicePixelRatio;
@@ -133,25 +134,33 @@ const TextImages::Drawn& TextImages::drawnText(const Key& key, const QStaticText
         QRectF(0, 0, metrics.horizontalAdvance(text.text()), metrics.height());
     const QPointF fraction(key.fractionX, key.fractionY);
     const QRect box = QRectF(ink.topLeft() * dpr + fraction, ink.size() * dpr).toAlignedRect().adjusted(-2, -2, 2, 2);
-    Drawn& drawn = it->second;
-    drawn.offset = box.topLeft();
-    drawn.image = QImage(box.size(), QImage::Format_RGB32);
+    it->second.offset = box.topLeft();
+    it->second.size = box.size();
+    return it->second;
+}
+
+void TextImages::paint(Drawn& drawn, const Key& key, const QStaticText& text)
+{
+    const double dpr = key.devicePixelRatio;
+    const QPointF fraction(key.fractionX, key.fractionY);
+    drawn.image = QImage(drawn.size, QImage::Format_RGB32);
     drawn.image.setDevicePixelRatio(dpr);
     drawn.image.fill(QColor::fromRgb(key.back));
     QPainter painter(&drawn.image);
     painter.setFont(defaultFont());
     painter.setPen(QColor::fromRgb(key.fore));
-    painter.drawStaticText(QPointF(fraction - QPointF(box.topLeft())) / dpr, text);
+    painter.drawStaticText(QPointF(fraction - QPointF(drawn.offset)) / dpr, text);
     painter.end();
     // An image painted on keeps the painter's engine for as long as it
     // lives; the copy kept holds the pixels alone.
     drawn.image = drawn.image.copy();
     const QRgb background = drawn.image.pixel(0, 0);
-    drawn.rows.resize(size_t(box.height()));
-    drawn.inkTop = box.height();
-    for (int y = 0; y < box.height(); ++y) {
+    const int width = drawn.size.width(), height = drawn.size.height();
+    drawn.rows.resize(size_t(height));
+    drawn.inkTop = height;
+    for (int y = 0; y < height; ++y) {
         const auto* pixels = reinterpret_cast<const QRgb*>(drawn.image.constScanLine(y));
-        const auto* end = pixels + box.width();
+        const auto* end = pixels + width;
         const auto* first = std::find_if(pixels, end, [background](QRgb p) { return p != background; });
         if (first == end)
             continue;
@@ -161,7 +170,6 @@ const TextImages::Drawn& TextImages::drawnText(const Key& key, const QStaticText
         drawn.inkTop = std::min(drawn.inkTop, y);
         drawn.inkBottom = y + 1;
     }
-    return drawn;
 }
 
 QRect TextImages::print(QPainter& painter, QImage& image, const QStaticText& text, QPointF at, QColor fore, QColor back)
@@ -177,9 +185,14 @@ QRect TextImages::print(QPainter& painter, QImage& image, const QStaticText& tex
     if (plain_) {
         const Key key{text.text(),     fore.rgb(), back.rgb(), device.x() - whole.x(), device.y() - whole.y(),
                       devicePixelRatio};
-        const Drawn& drawn = drawnText(key, text);
-        const QRect box(whole + drawn.offset, drawn.image.size());
-        if (untouched(box) && back.rgb() == back_) {
+        bool fresh = false;
+        Drawn& drawn = placed(key, text, fresh);
+        const QRect box(whole + drawn.offset, drawn.size);
+        // A text printed once is drawn: its image is made when it is
+        // printed again.
+        if (!fresh && untouched(box) && back.rgb() == back_) {
+            if (drawn.image.isNull())
+                paint(drawn, key, text);
             forEachInkRow(image, drawn, box.topLeft(), [](uchar* target, const uchar* source, int pixels) {
                 std::memcpy(target, source, size_t(pixels) * 4);
             });

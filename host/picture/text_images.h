@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Printed texts kept as images: each text drawn once over a background of
-// one colour, then copied wherever the persistent image is still that
-// colour under it. A copy there has exactly the pixels of drawing the text
+// Printed texts kept as images: each text printed again is drawn once over
+// a background of one colour, then copied wherever the persistent image is
+// still that colour under it (a text printed only once is drawn as it is). A copy there has exactly the pixels of drawing the text
 // afresh, and costs a few row copies instead of a run of glyphs: of each
 // row only the pixels that differ from the background are copied, and a
 // clear after nothing but copies puts back just those.
@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <unordered_map>
@@ -54,8 +55,9 @@ private:
         int left = 0, width = 0;
     };
     struct Drawn {
-        QImage image;
         QPoint offset;                  // device pixels from the whole pixel at the text's corner
+        QSize size;                     // of the box the text may ink
+        QImage image;                   // null until the text is printed a second time
         std::vector<Span> rows;         // one for each row of the image
         int inkTop = 0, inkBottom = 0;  // the rows with ink: from the top one to before the bottom one
     };
@@ -64,7 +66,11 @@ private:
         QPoint corner;  // of the drawn image, in the persistent image
     };
 
-    const Drawn& drawnText(const Key& key, const QStaticText& text);
+    // The entry of `key`, with the box its text may ink; `fresh` when the
+    // text was not printed before.
+    Drawn& placed(const Key& key, const QStaticText& text, bool& fresh);
+    // Makes the image of `drawn`'s text and its rows of ink.
+    static void paint(Drawn& drawn, const Key& key, const QStaticText& text);
     bool untouched(const QRect& box) const;
 
     bool plain_ = false;
