@@ -74,9 +74,10 @@ std::map<int, QString> themePngs(const QString& id)
 QIcon programIcon(const QString& id)
 {
     QIcon icon;
+    // Each image becomes its pixmap in place, with no copy beside it.
     for (const auto& [side, file] : themePngs(id))
-        if (const QImage image = readPng(file); !image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
+        if (QImage image = readPng(file); !image.isNull())
+            icon.addPixmap(QPixmap::fromImage(std::move(image)));
     if (icon.isNull())
         icon.addPixmap(QPixmap::fromImage(readPng(QStringLiteral(":/icons/%1.png").arg(id))));
     return icon;
