@@ -52,12 +52,13 @@ void inkLine(PictureCanvas& canvas, const QLineF& line)
 }  // namespace
 
 struct PictureBox::Drawing final : device_context::Image {
-    // A printed text laid out once, with its advance and line height in
-    // logical pixels.
+    // A printed text laid out once, with its advance, line height and the
+    // box of its ink and line in logical pixels.
     struct LaidOutText {
         QStaticText text;
         double advance = 0;
         double height = 0;  // of the line
+        QRectF box;         // from the text's top left corner
     };
 
     Drawing(PictureFrame& pictureFrame, PictureCanvas::Listener listener)
@@ -284,7 +285,7 @@ void PictureBox::Print(const Text& text)
     const Drawing::LaidOutText& laid = d.laidOut(text);
     const QPointF at(currentX_ / unit, currentY_ / unit);
     QImage& image = d.pixels();
-    const QRect box = d.textImages.print(p, image, laid.text, at, qcolor(foreColor_), qcolor(backColor_));
+    const QRect box = d.textImages.print(p, image, {laid.text, laid.box}, at, qcolor(foreColor_), qcolor(backColor_));
     // The image's own scale, which it was fitted to.
     const double dpr = image.devicePixelRatio();
     d.canvas.recordText(laid.text.text(), QRectF(at, QSizeF(laid.advance, laid.height)));
@@ -308,8 +309,11 @@ const PictureBox::Drawing::LaidOutText& PictureBox::Drawing::laidOut(const Text&
         laid.setTextFormat(Qt::PlainText);
         laid.setPerformanceHint(QStaticText::AggressiveCaching);
         laid.prepare(QTransform(), defaultFont());
-        it->second.advance = defaultFontMetrics().horizontalAdvance(laid.text());
-        it->second.height = defaultFontMetrics().height();
+        const QFontMetricsF& metrics = defaultFontMetrics();
+        it->second.advance = metrics.horizontalAdvance(laid.text());
+        it->second.height = metrics.height();
+        it->second.box = metrics.boundingRect(laid.text()).translated(0, metrics.ascent()) |
+            QRectF(0, 0, it->second.advance, it->second.height);
     }
     return it->second;
 }

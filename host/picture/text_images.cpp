@@ -114,7 +114,7 @@ bool TextImages::untouched(const QRect& box) const
     });
 }
 
-TextImages::Drawn& TextImages::placed(const Key& key, const QStaticText& text, bool& fresh)
+TextImages::Drawn& TextImages::placed(const Key& key, const QRectF& ink, bool& fresh)
 {
     constexpr size_t kept = 512;
     if (images_.size() >= kept) {
@@ -129,9 +129,6 @@ TextImages::Drawn& TextImages::placed(const Key& key, const QStaticText& text, b
         return it->second;
     // The ink of the text and its line box, with a margin for antialiasing.
     const double dpr = key.devicePixelRatio;
-    const QFontMetricsF& metrics = defaultFontMetrics();
-    const QRectF ink = metrics.boundingRect(text.text()).translated(0, metrics.ascent()) |
-        QRectF(0, 0, metrics.horizontalAdvance(text.text()), metrics.height());
     const QPointF fraction(key.fractionX, key.fractionY);
     const QRect box = QRectF(ink.topLeft() * dpr + fraction, ink.size() * dpr).toAlignedRect().adjusted(-2, -2, 2, 2);
     it->second.offset = box.topLeft();
@@ -172,8 +169,10 @@ void TextImages::paint(Drawn& drawn, const Key& key, const QStaticText& text)
     }
 }
 
-QRect TextImages::print(QPainter& painter, QImage& image, const QStaticText& text, QPointF at, QColor fore, QColor back)
+QRect TextImages::print(QPainter& painter, QImage& image, const Printed& printed, QPointF at, QColor fore,
+                        QColor back)
 {
+    const QStaticText& text = printed.text;
     const double devicePixelRatio = image.devicePixelRatio();
     const QPointF device = at * devicePixelRatio;
     const QPoint whole(int(std::floor(device.x())), int(std::floor(device.y())));
@@ -186,7 +185,7 @@ QRect TextImages::print(QPainter& painter, QImage& image, const QStaticText& tex
         const Key key{text.text(),     fore.rgb(), back.rgb(), device.x() - whole.x(), device.y() - whole.y(),
                       devicePixelRatio};
         bool fresh = false;
-        Drawn& drawn = placed(key, text, fresh);
+        Drawn& drawn = placed(key, printed.box, fresh);
         const QRect box(whole + drawn.offset, drawn.size);
         // A text printed once is drawn: its image is made when it is
         // printed again.

@@ -34,11 +34,17 @@ public:
     // since it was last filled with that colour, only where they changed it.
     void clear(QImage& image, QColor back);
 
-    // Draws `text` with its top left corner at `at` (logical pixels) in
+    // A laid-out text and the box of its ink and line, in logical pixels
+    // from its top left corner.
+    struct Printed {
+        const QStaticText& text;
+        QRectF box;
+    };
+    // Draws `printed` with its top left corner at `at` (logical pixels) in
     // `fore` on `image` (32-bit, cleared to `back`, `painter` drawing on
     // it), by a copy where that is exact. Returns the box of device pixels
     // the text may have changed; a null box when that is not tracked.
-    QRect print(QPainter& painter, QImage& image, const QStaticText& text, QPointF at, QColor fore, QColor back);
+    QRect print(QPainter& painter, QImage& image, const Printed& printed, QPointF at, QColor fore, QColor back);
 
 private:
     struct Key {
@@ -68,7 +74,7 @@ private:
 
     // The entry of `key`, with the box its text may ink; `fresh` when the
     // text was not printed before.
-    Drawn& placed(const Key& key, const QStaticText& text, bool& fresh);
+    Drawn& placed(const Key& key, const QRectF& box, bool& fresh);
     // Makes the image of `drawn`'s text and its rows of ink.
     static void paint(Drawn& drawn, const Key& key, const QStaticText& text);
     bool untouched(const QRect& box) const;
