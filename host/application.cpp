@@ -36,7 +36,8 @@ struct Application::Impl {
     std::unique_ptr<FontReader> fonts;
     QApplication app;
     Impl(int& argc, char** argv, bool showsText)
-        : fonts(showsText ? std::make_unique<FontReader>() : nullptr), app(argc, argv)
+        : fonts(showsText ? std::make_unique<FontReader>() : nullptr),
+          app(argc, argv)
     {
         if (fonts)
             fonts->applicationMade();

@@ -169,8 +169,7 @@ void TextImages::paint(Drawn& drawn, const Key& key, const QStaticText& text)
     }
 }
 
-QRect TextImages::print(QPainter& painter, QImage& image, const Printed& printed, QPointF at, QColor fore,
-                        QColor back)
+QRect TextImages::print(QPainter& painter, QImage& image, const Printed& printed, QPointF at, QColor fore, QColor back)
 {
     const QStaticText& text = printed.text;
     const double devicePixelRatio = image.devicePixelRatio();

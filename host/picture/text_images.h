@@ -2,10 +2,11 @@
 #pragma once
 // Printed texts kept as images: each text printed again is drawn once over
 // a background of one colour, then copied wherever the persistent image is
-// still that colour under it (a text printed only once is drawn as it is). A copy there has exactly the pixels of drawing the text
-// afresh, and costs a few row copies instead of a run of glyphs: of each
-// row only the pixels that differ from the background are copied, and a
-// clear after nothing but copies puts back just those.
+// still that colour under it (a text printed only once is drawn as it is).
+// A copy there has exactly the pixels of drawing the text afresh, and costs
+// a few row copies instead of a run of glyphs: of each row only the pixels
+// that differ from the background are copied, and a clear after nothing but
+// copies puts back just those.
 
 #include <QColor>
 #include <QImage>
