@@ -4,7 +4,7 @@
 #include "accessibility.h"
 #include "command_line.h"
 #include "default_font.h"
-#include "font_reader.h"
+#include "font_configuration.h"
 #include "program_title.h"
 #include "run_handler.h"
 #include "widgets/window_identity.h"
@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace host {
 
@@ -32,18 +33,8 @@ bool showsText(const Layout& layout)
 }  // namespace
 
 struct Application::Impl {
-    // Made before the toolkit's application, to read while it starts.
-    std::unique_ptr<FontReader> fonts;
     QApplication app;
-    Impl(int& argc, char** argv, bool showsText)
-        : fonts(showsText ? std::make_unique<FontReader>() : nullptr),
-          app(argc, argv)
-    {
-        if (fonts)
-            fonts->applicationMade();
-    }
-    // The reader uses the application's font database: it ends first.
-    ~Impl() { fonts.reset(); }
+    Impl(int& argc, char** argv) : app(argc, argv) {}
 };
 
 Application::Application(int& argc, char** argv, std::u16string title, std::string_view desktopId,
@@ -62,8 +53,13 @@ Application::Application(int& argc, char** argv, std::u16string title, std::stri
     // The application name follows the program's title, and with it the
     // desktop's notion of which program a window belongs to.
     QApplication::setApplicationName(QString::fromStdU16String(title));
-    // A window without text would only read the fonts for nothing.
-    impl_ = std::make_unique<Impl>(argc, argv, opening && showsText(*opening));
+    {
+        // A window without text would only read the fonts for nothing.
+        std::optional<FontConfigurationReader> fonts;
+        if (opening && showsText(*opening))
+            fonts.emplace();
+        impl_ = std::make_unique<Impl>(argc, argv);
+    }
     QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopId.data(), qsizetype(desktopId.size())));
     setProgramIconAfterFirstPaint();
     describeToScreenReaders();
