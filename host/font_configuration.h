@@ -16,7 +16,10 @@ public:
     // Starts reading; without a thread to be had, the toolkit reads the
     // configuration when it needs it, as it would anyway.
     FontConfigurationReader();
-    // Waits until the configuration is read.
+    // Waits until the configuration is read. The reader ends before any
+    // form is made: the toolkit may fork a helper then (the session bus's
+    // launcher), and a thread of ours holding a lock at that moment could
+    // leave the forked child waiting on it.
     ~FontConfigurationReader();
     FontConfigurationReader(const FontConfigurationReader&) = delete;
     FontConfigurationReader& operator=(const FontConfigurationReader&) = delete;

@@ -242,19 +242,17 @@ void PictureBox::Drawing::fitImage(Color back)
         if (!unmade)
             textImages.cleared(qcolor(back));
         unmade = Unmade{size, dpr, unmade ? unmade->back : qcolor(back)};
-        canvas.refitted();
-        return;
-    }
-    if (image.devicePixelRatio() != dpr)
-        textImages.spoiled();
-    QImage fitted(size, QImage::Format_RGB32);
-    fitted.setDevicePixelRatio(dpr);
-    fitted.fill(qcolor(back));
-    {
+    } else {
+        if (image.devicePixelRatio() != dpr)
+            textImages.spoiled();
+        QImage fitted(size, QImage::Format_RGB32);
+        fitted.setDevicePixelRatio(dpr);
+        fitted.fill(qcolor(back));
         QPainter copier(&fitted);
         copier.drawImage(QPointF(0, 0), image);
+        copier.end();
+        image = std::move(fitted);
     }
-    image = std::move(fitted);
     canvas.refitted();
 }
 

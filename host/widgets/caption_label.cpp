@@ -36,17 +36,14 @@ void CaptionLabel::setCaption(const QString& caption)
 {
     if (caption == caption_)
         return;
-    if (!isVisible()) {
-        // Nothing of it shows: a caption replaced before the label first
-        // shows is never laid out.
-        caption_ = caption;
-        laidOut_.reset();
-        return;
-    }
-    const QRect before = inkRect();
+    // A label that does not show repaints nothing: a caption replaced
+    // before the label first shows is never laid out.
+    const bool shown = isVisible();
+    const QRect before = shown ? inkRect() : QRect();
     caption_ = caption;
     laidOut_.reset();
-    update(before | inkRect());
+    if (shown)
+        update(before | inkRect());
 }
 
 void CaptionLabel::setCaptionAlignment(Qt::Alignment horizontal)
